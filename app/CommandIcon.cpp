@@ -1,0 +1,1 @@
+#include "CommandIcon.h"

@@ -1,0 +1,1 @@
+#include "ImageExport.h"
