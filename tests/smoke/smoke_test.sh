@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display (Xvfb, with the openbox window manager):
+# clicks Process with the default inputs, checks from a screenshot that both charts were
+# drawn, opens the information window, closes the main window through the window manager
+# as a user would, and expects the program to end by itself with status 0.
+#
+# Usage: smoke_test.sh PATH_TO_ZORVANTA
+# Exit status: 0 passed, 1 failed, 77 skipped because Xvfb is not installed.
+set -euo pipefail
+
+readonly SKIP=77
+program=${1:?usage: smoke_test.sh PATH_TO_ZORVANTA}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x11_session.sh
+source "$here/x11_session.sh"
+
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs it)"
+  exit "$SKIP"
+fi
+RequireTools
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -n ${screenshot:-} && -f $screenshot ]]; then
+    kept="${TMPDIR:-/tmp}/zorvanta-smoke-failure.png"
+    cp "$screenshot" "$kept" && echo "Last screenshot kept in $kept" >&2
+  fi
+  [[ -f $session/program.log ]] && { echo "--- program output" >&2; cat "$session/program.log" >&2; }
+  exit 1
+}
+
+StartSession || fail "the virtual display or the window manager did not start"
+StartProgram "$program" || fail "the main window did not appear"
+
+# Positions inside the main window, in its client coordinates (logical units, scale 1).
+readonly PROCESS_ICON_X=$((14 + 21)) PROCESS_ICON_Y=$((210 + 21))
+readonly INFORMATION_ICON_X=$((229 + 21)) INFORMATION_ICON_Y=$((480 + 21))
+# Both charts lie right of the 296-wide command column; the upper one is 261 high, the
+# splitter 8, the lower one takes the rest from y 269. The lower area starts 35 below that,
+# under the blue "TChart" title the chart shows until its first Process.
+# Areas are WIDTHxHEIGHT+X+Y.
+readonly UPPER_CHART=596x261+296+0
+readonly LOWER_CHART=596x246+296+304
+
+[[ "$window_width"x"$window_height" == 892x550 ]] ||
+  fail "the main window's client area is ${window_width}x${window_height}, not 892x550"
+
+screenshot=$session/before.png
+CaptureWindow "$screenshot"
+read -r red blue green < <(CountChartColours "$screenshot" "$UPPER_CHART")
+((red == 0 && green == 0)) || fail "the upper chart shows bars or a line before Process"
+read -r red blue green < <(CountChartColours "$screenshot" "$LOWER_CHART")
+((blue == 0 && green == 0)) || fail "the lower chart shows curves before Process"
+
+ClickInWindow "$PROCESS_ICON_X" "$PROCESS_ICON_Y"
+
+# The charts are redrawn on the next paint: look a few times before giving up.
+screenshot=$session/after.png
+for _ in $(seq 1 20); do
+  CaptureWindow "$screenshot"
+  read -r up_red up_blue up_green < <(CountChartColours "$screenshot" "$UPPER_CHART")
+  read -r low_red low_blue low_green < <(CountChartColours "$screenshot" "$LOWER_CHART")
+  if ((up_red >= 1000 && up_blue >= 1000 && up_green >= 200 && low_blue >= 150 && low_green >= 150)); then
+    break
+  fi
+  sleep 0.5
+done
+echo "Upper chart: red $up_red, blue $up_blue, green $up_green pixels"
+echo "Lower chart: red $low_red, blue $low_blue, green $low_green pixels"
+((up_red >= 1000)) || fail "no red peak bars in the upper chart"
+((up_blue >= 1000)) || fail "no blue bars in the upper chart"
+((up_green >= 200)) || fail "no green capacity line in the upper chart"
+((low_blue >= 150)) || fail "no blue leaving curve in the lower chart"
+((low_green >= 150)) || fail "no green entering curve in the lower chart"
+
+# Closing the main window must end the program even with the information window open.
+ClickInWindow "$INFORMATION_ICON_X" "$INFORMATION_ICON_Y"
+timeout 10 xdotool search --sync --onlyvisible --name '^Informazioni$' >/dev/null ||
+  fail "the Information icon did not show the information window"
+
+wmctrl -i -c "$window_id" || fail "the window manager could not close the main window"
+status=0
+WaitForProgramExit 10 || status=$?
+case $status in
+  0) echo "PASS: both charts drawn, the program ended cleanly when its window closed" ;;
+  124) fail "the program still runs 10 s after its main window was closed" ;;
+  *) fail "the program ended with status $status after its main window was closed" ;;
+esac
