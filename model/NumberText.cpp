@@ -76,6 +76,43 @@ constexpr int kKeptDigits = 15;    // significant digits written (step 2.6)
 
 }  // namespace
 
+std::optional<double> ParseDecimalNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    // Rewritten with a "." so the standard reader, which never looks at the C locale, reads it.
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        plain += text[at++];
+    bool digits = false;
+    bool separator = false;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            plain += c;
+            digits = true;
+            ++at;
+        } else if (!separator && !decimalSeparator.empty() && text.substr(at).starts_with(decimalSeparator)) {
+            plain += '.';
+            separator = true;
+            at += decimalSeparator.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    // from_chars takes no "+"; the sign is put back afterwards.
+    const bool negative = plain.front() == '-';
+    const std::size_t first = (plain.front() == '+' || negative) ? 1 : 0;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(plain.data() + first, plain.data() + plain.size(), value);
+    // Digits beyond the double range give an infinity, which no field can use.
+    if (error != std::errc() || end != plain.data() + plain.size())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
 std::int32_t ParseWholeNumber(std::string_view text)
 {
     const std::size_t n = text.size();

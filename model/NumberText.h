@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ public:
 /// Reads a signed 32-bit whole number (decimal, or hexadecimal after "$", "x" or "0x").
 /// Throws ConversionError "'<text>' is not a valid integer value" on rejection.
 std::int32_t ParseWholeNumber(std::string_view text);
+
+/// Reads a whole or decimal number written with `decimalSeparator` (UTF-8, one character):
+/// an optional sign, digits and at most one separator with digits on at least one side.
+/// No exponent, no grouping, no blanks; nothing for any other text.
+std::optional<double> ParseDecimalNumber(std::string_view text, std::string_view decimalSeparator);
 
 /// Decimal digits with a leading "-" for negative values; no grouping.
 std::string WholeNumberText(std::int64_t value);

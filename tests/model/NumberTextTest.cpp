@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -295,6 +296,36 @@ TEST(RealTextComma, Examples)
     EXPECT_EQ(RealNumberText(1.5e-6, ','), "1,5E-6");
     EXPECT_EQ(RealNumberText(12000, ','), "12000");
     EXPECT_EQ(RealNumberText(3.5), "3.5");  // the default separator is "."
+}
+
+// Decimal inputs of the lane closure check, in the program's separator (one UTF-8 character).
+TEST(ParseDecimalNumber, AcceptsSignedDecimalsInTheGivenSeparator)
+{
+    const struct {
+        const char* text;
+        const char* separator;
+        double value;
+    } accepted[] = {
+        {"7.5", ".", 7.5}, {"7,5", ",", 7.5}, {"-0.25", ".", -0.25}, {"+12", ".", 12}, {"5.", ".", 5},
+        {".5", ".", 0.5}, {"0003200", ".", 3200}, {"7\xd9\xab" "5", "\xd9\xab", 7.5},  // U+066B, Arabic
+    };
+    for (const auto& row : accepted) {
+        SCOPED_TRACE(row.text);
+        const std::optional<double> value = ParseDecimalNumber(row.text, row.separator);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(*value, row.value);
+    }
+}
+
+TEST(ParseDecimalNumber, RejectsAnythingElse)
+{
+    const char* const rejected[] = {"", "-", ".", "7.5.1", "7,5", "1e3", " 7", "7 ", "1 000", "abc", "0x10",
+                                    "inf", "nan", "--1"};
+    for (const char* text : rejected)
+        EXPECT_FALSE(ParseDecimalNumber(text, ".").has_value()) << text;
+    EXPECT_FALSE(ParseDecimalNumber(std::string("1") + std::string(400, '0'), ".").has_value())
+        << "beyond the double range";
+    EXPECT_FALSE(ParseDecimalNumber(std::string_view("1\0", 2), ".").has_value()) << "a NUL inside";
 }
 
 }  // namespace
