@@ -5,13 +5,11 @@
 
 #include <QAction>
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -177,15 +175,20 @@ void TInformazioni::ShowInFront()
 void TInformazioni::showEvent(QShowEvent* event)
 {
     // Centred on the first showing only: afterwards it reopens where the user left it.
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
     QWidget::showEvent(event);
+    placement_.Shown();
+}
+
+void TInformazioni::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    placement_.CheckFrame();
+}
+
+void TInformazioni::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    placement_.CheckFrame();
 }
 
 void TInformazioni::resizeEvent(QResizeEvent* event)

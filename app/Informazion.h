@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "WindowPlacement.h"
+
 class QLabel;
 class QPushButton;
 
@@ -22,6 +24,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Annulla_BTNClick();
@@ -35,7 +39,7 @@ private:
     QLabel* makerLine2_ = nullptr;
     QWidget* buttonBand_ = nullptr;
     QPushButton* back_ = nullptr;
-    bool placed_ = false;  // set once the first showing has centred the window
+    WindowPlacement placement_{*this};
 };
 
 }  // namespace zorvanta

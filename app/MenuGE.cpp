@@ -8,11 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScreen>
 #include <QSplitter>
-#include <QStyle>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <exception>
 #include <utility>
@@ -67,7 +64,7 @@ QWidget* FramedChart(ChartView* chart)
 }  // namespace
 
 TMenuGEN::TMenuGEN(char decimalSeparator, QWidget* parent)
-    : QWidget(parent), decimalSeparator_(decimalSeparator)
+    : QWidget(parent), decimalSeparator_(decimalSeparator), placement_(*this)
 {
     setObjectName(QStringLiteral("MenuGEN"));
     setWindowTitle(QStringLiteral("Kelbrum - Zorvanta"));
@@ -407,50 +404,20 @@ void TMenuGEN::RunCommand(const std::function<void()>& command)
 void TMenuGEN::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    CentreOnScreen();
+    placement_.Shown();
 }
 
 void TMenuGEN::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    RecentreForFrame();
+    placement_.CheckFrame();
 }
 
 void TMenuGEN::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     // The first paint follows the window manager's framing, which moves nothing Qt reports.
-    RecentreForFrame();
-}
-
-void TMenuGEN::RecentreForFrame()
-{
-    // Some window managers add the frame only after the first show: centre again, once, when
-    // the frame the placement counted with turns out different.
-    if (!placed_ || frameChecked_ || windowHandle() == nullptr)
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
-        return;
-    frameChecked_ = true;
-    if (frame != placedFrame_)
-        CentreOnScreen();
-}
-
-void TMenuGEN::CentreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    // The whole window, frame included, goes to the middle of the work area; a frame
-    // not known yet (before the window manager has decorated it) counts as none.
-    placedFrame_ = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    frameChecked_ = frameChecked_ || !placedFrame_.isNull();
-    const QSize outer = size().grownBy(placedFrame_);
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen->availableGeometry()).topLeft());
+    placement_.CheckFrame();
 }
 
 }  // namespace zorvanta

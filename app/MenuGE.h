@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -9,6 +8,7 @@
 #include <optional>
 
 #include "QueueModel.h"
+#include "WindowPlacement.h"
 
 class QAction;
 class QFileDialog;
@@ -87,13 +87,9 @@ private:
     void SaveChart(ChartView& chart, const QString& proposedName);
     std::optional<QString> RunSaveDialog(const QString& proposedName);
     void RunCommand(const std::function<void()>& command);
-    void CentreOnScreen();
-    void RecentreForFrame();
 
     char decimalSeparator_;
-    bool placed_ = false;
-    bool frameChecked_ = false;  ///< the placement has seen the window manager's real frame
-    QMargins placedFrame_;       ///< the frame the placement counted with
+    WindowPlacement placement_;
     ErrorReporter errorReporter_;
     SaveFileChooser saveFileChooser_;
     QPointer<TInformazioni> informationWindow_;

@@ -7,11 +7,13 @@
 #include <string>
 #include <system_error>
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -233,6 +235,41 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"Ico", "Veicoli.ico", "png", true},
                     FormatCase{"Hdp", "Veicoli.Hdp", "png", true}),
     [](const testing::TestParamInfo<FormatCase>& info) { return info.param.Name; });
+
+// --- JPEG quality ------------------------------------------------------------------------
+
+/// The quantisation tables (DQT segments) of a JPEG file, which its quality setting decides.
+QByteArray QuantisationTables(const QByteArray& jpeg)
+{
+    QByteArray tables;
+    for (qsizetype at = 2; at + 4 <= jpeg.size();) {
+        if (static_cast<unsigned char>(jpeg[at]) != 0xFF)
+            break;
+        const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+        const qsizetype length = (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
+        if (marker == 0xDB)
+            tables += jpeg.mid(at + 4, length - 2);
+        if (marker == 0xDA)  // the image data follows: no table after it
+            break;
+        at += 2 + length;
+    }
+    return tables;
+}
+
+TEST(JpegQuality, FilesAreEncodedAtQualityNinety)
+{
+    const QImage image = ChartLikeImage();
+    QByteArray reference;
+    QBuffer buffer(&reference);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    ASSERT_TRUE(writer.write(image));
+
+    const QByteArray expected = QuantisationTables(reference);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(QuantisationTables(EncodeBitmap(image, ImageFileFormat::Jpeg)).toHex(), expected.toHex());
+}
 
 // --- GIF palette -------------------------------------------------------------------------
 

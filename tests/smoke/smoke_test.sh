@@ -46,27 +46,48 @@ readonly LOWER_CHART=596x246+296+304
 [[ "$window_width"x"$window_height" == 892x550 ]] ||
   fail "the main window's client area is ${window_width}x${window_height}, not 892x550"
 
-# The whole frame, which openbox adds only after the first show, is centred in the work area
-# within 2 pixels. The program may place itself once more when the frame arrives: look a few times.
-CentreOffset() {
-  local info x y left right top bottom area
-  info=$(xwininfo -id "$window_id") || return 1
+# A window's whole frame, which openbox adds only after the first show, is centred in the work
+# area within 2 pixels. The program places the window once more when the frame arrives, so wait
+# for the placement itself: the frame extents known and the window at one position for three
+# looks in a row (a quarter second apart), for at most 30 seconds, whatever the machine's load.
+Placement() {
+  local info x y extents area
+  info=$(xwininfo -id "$1") || return 1
   x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
   y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  read -r left right top bottom < <(xprop -id "$window_id" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
-  read -r -a area < <(xprop -root _NET_WORKAREA | tr -d ',' | awk '{print $3, $4, $5, $6}')
-  [[ -n ${left:-} && ${#area[@]} -eq 4 ]] || return 1
-  echo $(((2 * (x - left) + left + right + window_width) - (2 * area[0] + area[2]))) \
-    $(((2 * (y - top) + top + bottom + window_height) - (2 * area[1] + area[3])))
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d ',' | awk '/=/ {print $3, $4, $5, $6}')
+  area=$(xprop -root _NET_WORKAREA | tr -d ',' | awk '/=/ {print $3, $4, $5, $6}')
+  [[ -n $extents && -n $area ]] || return 1
+  echo "$x $y $extents $area"
 }
-for _ in $(seq 1 20); do
-  read -r twice_dx twice_dy < <(CentreOffset) || true
-  ((${twice_dx:-99} >= -4 && ${twice_dx:-99} <= 4 && ${twice_dy:-99} >= -4 && ${twice_dy:-99} <= 4)) && break
-  sleep 0.25
-done
-echo "Frame centre off the work area's centre by (${twice_dx:-?}/2, ${twice_dy:-?}/2) pixels"
-((${twice_dx:-99} >= -4 && ${twice_dx:-99} <= 4 && ${twice_dy:-99} >= -4 && ${twice_dy:-99} <= 4)) ||
-  fail "the main window's frame is not centred in the work area"
+# CheckCentred WINDOW_ID WIDTH HEIGHT WHAT: fails unless centred; sets placed_x, placed_y.
+CheckCentred() {
+  local settled="" last="" seen steady=0 x y left right top bottom area_x area_y area_w area_h twice_dx twice_dy
+  for _ in $(seq 1 120); do
+    seen=$(Placement "$1") || seen=""
+    if [[ -n $seen && $seen == "$last" ]]; then
+      steady=$((steady + 1))
+      ((steady >= 2)) && { settled=$seen; break; }
+    else
+      steady=0
+    fi
+    last=$seen
+    sleep 0.25
+  done
+  [[ -n $settled ]] ||
+    fail "the $4's placement did not settle within 30 s (last seen: x y, frame left right top bottom, work area: ${last:-nothing})"
+  read -r x y left right top bottom area_x area_y area_w area_h <<<"$settled"
+  twice_dx=$(((2 * (x - left) + left + right + $2) - (2 * area_x + area_w)))
+  twice_dy=$(((2 * (y - top) + top + bottom + $3) - (2 * area_y + area_h)))
+  echo "The $4's frame centre is off the work area's centre by ($twice_dx/2, $twice_dy/2) pixels" \
+    "(client at $x,$y; frame $left $right $top $bottom; work area $area_x,$area_y ${area_w}x$area_h)"
+  ((twice_dx >= -4 && twice_dx <= 4 && twice_dy >= -4 && twice_dy <= 4)) ||
+    fail "the $4's frame is not centred in the work area"
+  placed_x=$x placed_y=$y
+}
+CheckCentred "$window_id" "$window_width" "$window_height" "main window"
+# Clicks below go to where the window now stands.
+window_x=$placed_x window_y=$placed_y
 
 screenshot=$session/before.png
 CaptureWindow "$screenshot"
@@ -98,8 +119,9 @@ echo "Lower chart: red $low_red, blue $low_blue, green $low_green pixels"
 
 # Closing the main window must end the program even with the information window open.
 ClickInWindow "$INFORMATION_ICON_X" "$INFORMATION_ICON_Y"
-timeout 10 xdotool search --sync --onlyvisible --name '^Informazioni$' >/dev/null ||
+information_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^Informazioni$' | head -n 1) ||
   fail "the Information icon did not show the information window"
+CheckCentred "$information_id" 384 567 "information window"
 
 wmctrl -i -c "$window_id" || fail "the window manager could not close the main window"
 status=0
