@@ -28,6 +28,7 @@
 #include "ResultsClipboard.h"
 #include "ResultsTable.h"
 #include "SaveFileDialog.h"
+#include "VerificaChiusura.h"
 
 namespace zorvanta {
 
@@ -245,8 +246,16 @@ void TMenuGEN::CreateCopyResults()
     addAction(copyResults_);
     connect(copyResults_, &QAction::triggered, this, &TMenuGEN::CopyResults);
 
+    closureCheck_ = new QAction(QStringLiteral("Lane closure check..."), this);
+    closureCheck_->setObjectName(QStringLiteral("Verifica_chiusura_ACT"));
+    closureCheck_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    closureCheck_->setShortcutContext(Qt::WindowShortcut);
+    addAction(closureCheck_);
+    connect(closureCheck_, &QAction::triggered, this, &TMenuGEN::ShowClosureCheck);
+
     resultsMenu_ = new QMenu(this);
     resultsMenu_->addAction(copyResults_);
+    resultsMenu_->addAction(closureCheck_);
     tabella_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tabella_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { resultsMenu_->popup(tabella_->viewport()->mapToGlobal(at)); });
@@ -342,6 +351,32 @@ void TMenuGEN::Process()
     ExplainResults(inputs, results, texts);
     RebuildCumulativeChart(inputs, results);
     RebuildEnteringChart(inputs, results);
+    lastProcess_.emplace(inputs, results);
+    emit Processed(inputs, results);
+}
+
+void TMenuGEN::ShowClosureCheck()
+{
+    RunCommand([this] {
+        if (closureWindow_ == nullptr) {
+            closureWindow_ = std::make_unique<TVerificaChiusura>(
+                decimalSeparator_, [this](const std::function<void()>& command) { RunCommand(command); });
+            connect(this, &TMenuGEN::Processed, closureWindow_.get(), &TVerificaChiusura::SetProcess);
+            connect(closureWindow_.get(), &TVerificaChiusura::UseRequested, this, &TMenuGEN::UseClosureAnswer);
+            if (lastProcess_)
+                closureWindow_->SetProcess(lastProcess_->first, lastProcess_->second);
+        }
+        closureWindow_->ShowInFront();
+    });
+}
+
+void TMenuGEN::UseClosureAnswer(ClosureInput input, std::int32_t value)
+{
+    QLineEdit* field = input == ClosureInput::Duration ? durataFenomeno_
+                       : input == ClosureInput::Capacity ? capacita_
+                                                         : portataEccezionale_;
+    field->setText(QString::fromStdString(WholeNumberText(value)));
+    processAction_->trigger();
 }
 
 void TMenuGEN::ExplainResults(const QueueInputs& inputs, const QueueResults& results, const QStringList& texts)

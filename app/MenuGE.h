@@ -4,7 +4,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "QueueModel.h"
@@ -24,6 +26,8 @@ class CommandIcon;
 class ResultsTable;
 class SaveFileDialog;
 class TInformazioni;
+class TVerificaChiusura;
+enum class ClosureInput;
 
 /// The main window: the command column with the four inputs, the command icons and the
 /// results table, and the two charts. Every command reports its failure in one place.
@@ -66,6 +70,14 @@ public slots:
     /// Copies the nine rows of the results table, as it shows them, to the clipboard as
     /// tab-separated text and as an HTML table (Ctrl+Shift+C, the table's menu).
     void CopyResults();
+    /// Shows the lane closure check (Ctrl+L, the table's menu), made on first use.
+    void ShowClosureCheck();
+    /// Writes an answer of the lane closure check into its input field and runs Process.
+    void UseClosureAnswer(zorvanta::ClosureInput input, std::int32_t value);
+
+signals:
+    /// A Process has read and computed these, and shown them.
+    void Processed(const zorvanta::QueueInputs& inputs, const zorvanta::QueueResults& results);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -93,6 +105,9 @@ private:
     ErrorReporter errorReporter_;
     SaveFileChooser saveFileChooser_;
     QPointer<TInformazioni> informationWindow_;
+    std::unique_ptr<TVerificaChiusura> closureWindow_;
+    /// The last Process's inputs and results, for the windows that follow them.
+    std::optional<std::pair<QueueInputs, QueueResults>> lastProcess_;
 
     QLineEdit* portataNormale_ = nullptr;
     QLineEdit* portataEccezionale_ = nullptr;
@@ -103,6 +118,7 @@ private:
     ChartView* chart2_ = nullptr;
     SaveFileDialog* saveDialog1_ = nullptr;
     QAction* copyResults_ = nullptr;
+    QAction* closureCheck_ = nullptr;
     QMenu* resultsMenu_ = nullptr;
     CommandIcon* processIcon_ = nullptr;
     CommandIcon* save1Icon_ = nullptr;

@@ -126,7 +126,7 @@ TEST_F(MenuGEExportTest, CellEditorKeepsItsOwnCopy)
     EXPECT_EQ(ClipboardText(), "13");
 }
 
-TEST_F(MenuGEExportTest, TableMenuOffersCopyResults)
+TEST_F(MenuGEExportTest, TableMenuOffersCopyResultsAndTheClosureCheck)
 {
     main.ClickAt(main.Child("Analisi_IMG"));
     QTableWidget* table = main.Table();
@@ -136,7 +136,10 @@ TEST_F(MenuGEExportTest, TableMenuOffersCopyResults)
 
     QMenu* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    EXPECT_EQ(texts, (QStringList{"Copy results", "Lane closure check..."}));
     QAction* copy = MenuAction("Copy results");
     ASSERT_NE(copy, nullptr);
     copy->trigger();

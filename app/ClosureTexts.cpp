@@ -1,0 +1,212 @@
+#include "ClosureTexts.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "NumberText.h"
+
+namespace zorvanta {
+
+namespace {
+
+constexpr double kMetresPerMile = 1609.344;
+constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
+
+QString Real(double value, char separator)
+{
+    return QString::fromStdString(RealNumberText(value, separator));
+}
+
+QString Whole(std::int64_t value)
+{
+    return QString::fromStdString(WholeNumberText(value));
+}
+
+[[noreturn]] void RejectField(const QString& field, const QString& text, const char* why)
+{
+    throw std::runtime_error((field + QStringLiteral(": '") + text + QStringLiteral("' ") +
+                              QString::fromLatin1(why)).toStdString());
+}
+
+/// A field's number; nothing for an empty field where `optional`.
+std::optional<double> ReadNumber(const QString& field, const QString& text, char separator, bool optional)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() && optional)
+        return std::nullopt;
+    const QByteArray bytes = trimmed.toUtf8();
+    const std::optional<double> value =
+        ParseDecimalNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                           std::string_view(&separator, 1));
+    if (!value)
+        RejectField(field, text, "is not a number");
+    return value;
+}
+
+/// A limit field: empty applies no limit.
+double ReadLimit(const QString& field, const QString& text, char separator)
+{
+    return ReadNumber(field, text, separator, true).value_or(0.0);
+}
+
+QString Verdict(bool meets)
+{
+    return meets ? QStringLiteral("meets") : QStringLiteral("exceeds");
+}
+
+/// A measure, or what an unbounded one means.
+QString Measure(double value, const QString& unit, char separator)
+{
+    if (std::isinf(value))
+        return QStringLiteral("no end: the queue never clears");
+    return Real(value, separator) + QLatin1Char(' ') + unit;
+}
+
+QString QueueSentence(const QueueInputs& inputs, const QueueResults& results, char separator)
+{
+    if (inputs.Duration <= 0)
+        return QStringLiteral("a peak of no hours: no queue forms");
+    if (inputs.PeakFlow <= inputs.Capacity)
+        return QStringLiteral("no queue forms: the capacity is at or above the peak flow");
+    if (inputs.Capacity <= inputs.NormalFlow)
+        return QStringLiteral("the queue never clears: the capacity is at or below the normal flow");
+    if (inputs.Capacity <= 0)
+        return QStringLiteral("the queue never clears: the road serves no vehicles");
+    return QStringLiteral("clears at hour ") + Real(results.EndTime, separator);
+}
+
+/// Why every value of a range passes, judged at its far end.
+QString WhyAnyPasses(const QueueInputs& atEnd, const ClosureSettings& settings)
+{
+    const ClosureCheck check = CheckClosure(atEnd, settings.Site, settings.Limits);
+    if (check.LongestQueueVehicles == 0.0)
+        return atEnd.Duration <= 0 ? QStringLiteral(": a peak of no hours forms no queue")
+                                   : QStringLiteral(": no queue forms");
+    const ClosureLimits& limits = settings.Limits;
+    if (!IsLimitApplied(limits.MaxQueueMetres) && !IsLimitApplied(limits.MaxWaitMinutes) &&
+        !IsLongQueueRuleApplied(limits))
+        return QStringLiteral(": no limit is applied");
+    return QString();
+}
+
+ClosureFieldTexts WithLimits(ClosureFieldTexts texts, double maxQueue, double maxWait, double longQueue,
+                             double longHours, char separator)
+{
+    const auto text = [separator](double value) { return value > 0.0 ? Real(value, separator) : QString(); };
+    texts.MaxQueueMetres = text(maxQueue);
+    texts.MaxWaitMinutes = text(maxWait);
+    texts.LongQueueMetres = text(longQueue);
+    texts.LongQueueHours = text(longHours);
+    return texts;
+}
+
+}  // namespace
+
+ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, char decimalSeparator)
+{
+    ClosureSettings settings{};
+    const QString lanesField = QStringLiteral("Lanes");
+    const double lanes = *ReadNumber(lanesField, texts.Lanes, decimalSeparator, false);
+    if (!(lanes >= 1.0 && lanes <= kMax32 && lanes == std::floor(lanes)))
+        RejectField(lanesField, texts.Lanes, "is not a whole number of lanes from 1 up");
+    settings.Site.Lanes = static_cast<std::int32_t>(lanes);
+
+    const QString metresField = QStringLiteral("Metres per vehicle");
+    settings.Site.MetresPerVehicle = *ReadNumber(metresField, texts.MetresPerVehicle, decimalSeparator, false);
+    if (!(settings.Site.MetresPerVehicle > 0.0))
+        RejectField(metresField, texts.MetresPerVehicle, "is not above 0");
+
+    settings.Limits.MaxQueueMetres =
+        ReadLimit(QStringLiteral("Longest queue allowed"), texts.MaxQueueMetres, decimalSeparator);
+    settings.Limits.MaxWaitMinutes =
+        ReadLimit(QStringLiteral("Longest wait allowed"), texts.MaxWaitMinutes, decimalSeparator);
+    settings.Limits.LongQueueMetres =
+        ReadLimit(QStringLiteral("Long queue length"), texts.LongQueueMetres, decimalSeparator);
+    settings.Limits.LongQueueHours =
+        ReadLimit(QStringLiteral("Hours allowed over the long queue length"), texts.LongQueueHours, decimalSeparator);
+    settings.ValueOfTime = ReadNumber(QStringLiteral("Value of time"), texts.ValueOfTime, decimalSeparator, true);
+    return settings;
+}
+
+ClosureFieldTexts TwoMilesTwentyMinutesGuide(const ClosureFieldTexts& current, char decimalSeparator)
+{
+    return WithLimits(current, 2 * kMetresPerMile, 20, 0, 0, decimalSeparator);
+}
+
+ClosureFieldTexts MileAndHalfGuide(const ClosureFieldTexts& current, char decimalSeparator)
+{
+    return WithLimits(current, 1.5 * kMetresPerMile, 0, 0.75 * kMetresPerMile, 2, decimalSeparator);
+}
+
+ClosureAnswers SolveClosure(const QueueInputs& inputs, const ClosureSettings& settings)
+{
+    return {LongestPassingDuration(inputs, settings.Site, settings.Limits),
+            LowestPassingCapacity(inputs, settings.Site, settings.Limits),
+            HighestPassingPeakFlow(inputs, settings.Site, settings.Limits)};
+}
+
+QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults& results,
+                                   const ClosureSettings& settings, char separator)
+{
+    const ClosureLimits& limits = settings.Limits;
+    const ClosureCheck check = CheckClosure(inputs, settings.Site, limits);
+    const QString notApplied = QStringLiteral("not applied");
+    const bool longRule = IsLongQueueRuleApplied(limits);
+
+    QList<ResultRow> rows;
+    rows.push_back({QStringLiteral("Queue"), QueueSentence(inputs, results, separator)});
+    rows.push_back({QStringLiteral("Longest queue"), Measure(check.LongestQueueVehicles, QStringLiteral("vehicles"), separator)});
+    rows.push_back({QStringLiteral("Queue length"),
+                    std::isinf(check.LongestQueueMetres)
+                        ? Measure(check.LongestQueueMetres, QString(), separator)
+                        : Real(check.LongestQueueMetres, separator) + QStringLiteral(" m (") +
+                              Real(check.LongestQueueMetres / kMetresPerMile, separator) + QStringLiteral(" mi)")});
+    rows.push_back({QStringLiteral("Longest wait"), Measure(check.LongestWaitMinutes, QStringLiteral("min"), separator)});
+    rows.push_back({QStringLiteral("Time over the long queue length"),
+                    longRule ? Measure(check.HoursOverLongQueue, QStringLiteral("h"), separator) : notApplied});
+
+    const auto limitRow = [&](const QString& label, bool applied, bool meets) {
+        rows.push_back({label, applied ? Verdict(meets) : notApplied});
+    };
+    limitRow(QStringLiteral("Queue length limit"), IsLimitApplied(limits.MaxQueueMetres),
+             check.LongestQueueMetres <= limits.MaxQueueMetres);
+    limitRow(QStringLiteral("Wait limit"), IsLimitApplied(limits.MaxWaitMinutes),
+             check.LongestWaitMinutes <= limits.MaxWaitMinutes);
+    limitRow(QStringLiteral("Long queue rule"), longRule, check.HoursOverLongQueue <= limits.LongQueueHours);
+    rows.push_back({QStringLiteral("Overall"), Verdict(check.Passes) + QStringLiteral(" the limits")});
+    if (settings.ValueOfTime)
+        rows.push_back({QStringLiteral("Road-user delay cost"), Real(results.TotalDelay * *settings.ValueOfTime, separator)});
+    return rows;
+}
+
+QStringList ClosureAnswerSentences(const QueueInputs& inputs, const ClosureSettings& settings,
+                                   const ClosureAnswers& answers)
+{
+    QueueInputs atEnd = inputs;
+    atEnd.Duration = kMax32;
+    const QString duration = IsDurationBound(answers.Duration)
+                                 ? Whole(answers.Duration) + QStringLiteral(" h")
+                                 : QStringLiteral("any duration") + WhyAnyPasses(atEnd, settings);
+    atEnd = inputs;
+    atEnd.Capacity = kMin32;
+    const QString capacity = IsCapacityBound(answers.Capacity)
+                                 ? Whole(answers.Capacity) + QStringLiteral(" veh/h")
+                                 : QStringLiteral("any capacity") + WhyAnyPasses(atEnd, settings);
+    atEnd = inputs;
+    atEnd.PeakFlow = kMax32;
+    const QString peakFlow = IsPeakFlowBound(answers.PeakFlow)
+                                 ? Whole(answers.PeakFlow) + QStringLiteral(" veh/h")
+                                 : QStringLiteral("any peak flow") + WhyAnyPasses(atEnd, settings);
+    return {QStringLiteral("Longest closure that meets the limits: ") + duration,
+            QStringLiteral("Lowest capacity that meets them: ") + capacity,
+            QStringLiteral("Highest peak flow that meets them: ") + peakFlow};
+}
+
+bool IsDurationBound(std::int32_t duration) { return duration != kMax32; }
+bool IsCapacityBound(std::int32_t capacity) { return capacity != kMin32; }
+bool IsPeakFlowBound(std::int32_t peakFlow) { return peakFlow != kMax32; }
+
+}  // namespace zorvanta

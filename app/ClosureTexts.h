@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+#include "ClosureCheck.h"
+#include "QueueModel.h"
+#include "ResultsClipboard.h"
+
+namespace zorvanta {
+
+/// The texts of the lane closure check's fields, as the user typed them.
+struct ClosureFieldTexts {
+    QString Lanes;
+    QString MetresPerVehicle;
+    QString MaxQueueMetres;
+    QString MaxWaitMinutes;
+    QString LongQueueMetres;
+    QString LongQueueHours;
+    QString ValueOfTime;
+};
+
+/// The check's settings read from its fields; an empty limit field applies no limit (0).
+struct ClosureSettings {
+    ClosureSite Site;
+    ClosureLimits Limits;
+    std::optional<double> ValueOfTime;  ///< cost of one vehicle-hour, in the user's currency
+};
+
+/// Reads the fields, numbers in the program's separator. Throws std::runtime_error with a
+/// message naming the field for a text that is not a number, lanes that are not a whole number
+/// of at least 1, or metres per vehicle not above 0.
+ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, char decimalSeparator);
+
+/// The field texts of a guide's limits, in metres, minutes and hours.
+ClosureFieldTexts TwoMilesTwentyMinutesGuide(const ClosureFieldTexts& current, char decimalSeparator);
+ClosureFieldTexts MileAndHalfGuide(const ClosureFieldTexts& current, char decimalSeparator);
+
+/// The smallest changes of the inputs that meet the limits (ClosureCheck.h).
+struct ClosureAnswers {
+    std::int32_t Duration;
+    std::int32_t Capacity;
+    std::int32_t PeakFlow;
+};
+ClosureAnswers SolveClosure(const QueueInputs& inputs, const ClosureSettings& settings);
+
+/// The check's results as label and value rows: the queue's regime, its measures, a verdict per
+/// applied limit and overall in words, and the road-user delay cost when a value of time is given.
+QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults& results,
+                                   const ClosureSettings& settings, char decimalSeparator);
+
+/// The three answers as sentences; an answer at the end of its range says so in words.
+QStringList ClosureAnswerSentences(const QueueInputs& inputs, const ClosureSettings& settings,
+                                   const ClosureAnswers& answers);
+
+/// True when an answer is a real bound, not the end of its range, so it is worth using.
+bool IsDurationBound(std::int32_t duration);
+bool IsCapacityBound(std::int32_t capacity);
+bool IsPeakFlowBound(std::int32_t peakFlow);
+
+}  // namespace zorvanta

@@ -1,0 +1,324 @@
+#include "VerificaChiusura.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include "AppIcon.h"
+#include "NumberText.h"
+
+namespace zorvanta {
+
+namespace {
+
+const QColor kBackground(0x1A, 0x1A, 0x1A);
+constexpr QSize kClientSize{560, 700};
+constexpr int kFieldWidth = 90;
+
+void MakeWhiteText(QWidget* widget)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    widget->setPalette(colours);
+}
+
+QString Whole(std::int64_t value)
+{
+    return QString::fromStdString(WholeNumberText(value));
+}
+
+}  // namespace
+
+TVerificaChiusura::TVerificaChiusura(char decimalSeparator, CommandRunner runCommand, QWidget* parent)
+    : QWidget(parent, Qt::Window), decimalSeparator_(decimalSeparator), runCommand_(std::move(runCommand))
+{
+    setObjectName(QStringLiteral("VerificaChiusura"));
+    setWindowTitle(QStringLiteral("Verifica della chiusura - Lane closure check"));
+    setWindowIcon(ApplicationIcon());
+    // Closing the main window must end the program even while this window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kBackground);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    fields_ = new QWidget;
+    fields_->setObjectName(QStringLiteral("Campi_LAY"));
+    auto* grid = new QGridLayout(fields_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(fields_);
+
+    const QString point(decimalSeparator_);
+    lanes_ = AddField(QStringLiteral("Corsie"), QStringLiteral("Corsie in coda Lanes holding the queue"),
+                      QStringLiteral("[lanes]"), QStringLiteral("2"));
+    metresPerVehicle_ = AddField(QStringLiteral("Metri_veicolo"), QStringLiteral("Metri per veicolo Metres per vehicle"),
+                                 QStringLiteral("[m]"), QStringLiteral("7") + point + QStringLiteral("5"));
+    maxQueue_ = AddField(QStringLiteral("Coda_massima"), QStringLiteral("Coda massima Longest queue allowed"),
+                         QStringLiteral("[m]"), QStringLiteral("3200"));
+    maxWait_ = AddField(QStringLiteral("Attesa_massima"), QStringLiteral("Attesa massima Longest wait allowed"),
+                        QStringLiteral("[min]"), QStringLiteral("20"));
+    longQueue_ = AddField(QStringLiteral("Coda_lunga"), QStringLiteral("Coda lunga Long queue length"),
+                          QStringLiteral("[m]"), QString());
+    longQueueHours_ = AddField(QStringLiteral("Ore_coda_lunga"),
+                               QStringLiteral("Ore oltre la coda lunga Hours allowed over the long queue length"),
+                               QStringLiteral("[h]"), QString());
+    valueOfTime_ = AddField(QStringLiteral("Valore_tempo"), QStringLiteral("Valore del tempo Value of time"),
+                            QStringLiteral("[per veh-h]"), QString());
+
+    auto* commands = new QHBoxLayout;
+    layout->addLayout(commands);
+    auto* guide1 = AddButton(QStringLiteral("Guida_2mi_BTN"), QStringLiteral("2 mi / 20 min"),
+                             QStringLiteral("Fills the limits of a guide: queue at most 2 miles, wait at most 20 minutes"));
+    auto* guide2 = AddButton(QStringLiteral("Guida_15mi_BTN"), QStringLiteral("1.5 mi, 0.75 mi for 2 h"),
+                             QStringLiteral("Fills the limits of a guide: queue at most 1.5 miles, and longer "
+                                            "than 0.75 mile for at most 2 hours"));
+    auto* check = AddButton(QStringLiteral("Verifica_BTN"), QStringLiteral("Check"),
+                            QStringLiteral("Reads the fields and checks the closure again (Enter in a field)"));
+    auto* copy = AddButton(QStringLiteral("Copia_BTN"), QStringLiteral("Copy"),
+                           QStringLiteral("Copies the results and the answers (Ctrl+C)"));
+    for (QPushButton* button : {guide1, guide2, check, copy})
+        commands->addWidget(button);
+    connect(guide1, &QPushButton::clicked, this, [this] { ApplyGuide(&TwoMilesTwentyMinutesGuide); });
+    connect(guide2, &QPushButton::clicked, this, [this] { ApplyGuide(&MileAndHalfGuide); });
+    connect(check, &QPushButton::clicked, this, &TVerificaChiusura::Verifica_BTNClick);
+    connect(copy, &QPushButton::clicked, this, &TVerificaChiusura::Copia_BTNClick);
+
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("Stato_LAB"));
+    status_->setWordWrap(true);
+    MakeWhiteText(status_);
+    layout->addWidget(status_);
+
+    resultsTable_ = new QTableWidget(0, 2);
+    resultsTable_->setObjectName(QStringLiteral("Risultati_TXT"));
+    resultsTable_->setHorizontalHeaderLabels({QStringLiteral("Result"), QStringLiteral("Value")});
+    resultsTable_->verticalHeader()->hide();
+    resultsTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    resultsTable_->horizontalHeader()->setStretchLastSection(true);
+    resultsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultsTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    resultsTable_->setAccessibleName(QStringLiteral("Lane closure results"));
+    resultsTable_->setAccessibleDescription(
+        QStringLiteral("The queue of the last Process against the limits: measures and a verdict per limit"));
+    layout->addWidget(resultsTable_, 1);
+
+    const QString answerStems[3] = {QStringLiteral("Durata_massima"), QStringLiteral("Capacita_minima"),
+                                    QStringLiteral("Portata_massima")};
+    const QString useStems[3] = {QStringLiteral("Usa_durata_BTN"), QStringLiteral("Usa_capacita_BTN"),
+                                 QStringLiteral("Usa_portata_BTN")};
+    const QString useNames[3] = {QStringLiteral("Use the longest closure"), QStringLiteral("Use the lowest capacity"),
+                                 QStringLiteral("Use the highest peak flow")};
+    const ClosureInput inputs[3] = {ClosureInput::Duration, ClosureInput::Capacity, ClosureInput::PeakFlow};
+    for (int i = 0; i < 3; ++i) {
+        auto* row = new QHBoxLayout;
+        answerLabels_[i] = new QLabel;
+        answerLabels_[i]->setObjectName(answerStems[i] + QStringLiteral("_LAB"));
+        answerLabels_[i]->setWordWrap(true);
+        MakeWhiteText(answerLabels_[i]);
+        useButtons_[i] = AddButton(useStems[i], QStringLiteral("Use"),
+                                   QStringLiteral("Writes this number into the main window's field and runs Process"));
+        useButtons_[i]->setAccessibleName(useNames[i]);
+        row->addWidget(answerLabels_[i], 1);
+        row->addWidget(useButtons_[i]);
+        layout->addLayout(row);
+        connect(useButtons_[i], &QPushButton::clicked, this, [this, i, input = inputs[i]] {
+            const std::int32_t values[3] = {answers_.Duration, answers_.Capacity, answers_.PeakFlow};
+            emit UseRequested(input, values[i]);
+        });
+    }
+
+    // Ctrl+C copies the results; inside a field it stays the field's own copy.
+    auto* copyAction = new QAction(QStringLiteral("Copy"), this);
+    copyAction->setObjectName(QStringLiteral("Copia_ACT"));
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyAction);
+    connect(copyAction, &QAction::triggered, this, &TVerificaChiusura::Copia_BTNClick);
+    auto* hideAction = new QAction(this);
+    hideAction->setObjectName(QStringLiteral("Annulla_ACT"));
+    hideAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    hideAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(hideAction);
+    connect(hideAction, &QAction::triggered, this, &QWidget::close);
+
+    // The fields' defaults are always readable.
+    settings_ = ReadClosureSettings(FieldTexts(), decimalSeparator_);
+    resize(kClientSize);
+    ShowResults();
+}
+
+QLineEdit* TVerificaChiusura::AddField(const QString& stem, const QString& caption, const QString& unit,
+                                       const QString& text)
+{
+    auto* grid = static_cast<QGridLayout*>(fields_->layout());
+    const int row = grid->rowCount();
+    auto* label = new QLabel(caption);
+    label->setObjectName(stem + QStringLiteral("_LAB"));
+    label->setWordWrap(true);
+    MakeWhiteText(label);
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(stem + QStringLiteral("_TXT"));
+    edit->setFixedWidth(kFieldWidth);
+    auto* unitLabel = new QLabel(unit);
+    unitLabel->setObjectName(stem + QStringLiteral("_UNT"));
+    MakeWhiteText(unitLabel);
+    label->setBuddy(edit);
+    edit->setAccessibleName(caption);
+    edit->setAccessibleDescription(unit + QStringLiteral("; empty applies no limit; Enter checks again"));
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(unitLabel, row, 2);
+    grid->setColumnStretch(0, 1);
+    connect(edit, &QLineEdit::returnPressed, this, &TVerificaChiusura::Verifica_BTNClick);
+    return edit;
+}
+
+QPushButton* TVerificaChiusura::AddButton(const QString& name, const QString& text, const QString& description)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setToolTip(description);
+    button->setAccessibleDescription(description);
+    return button;
+}
+
+ClosureFieldTexts TVerificaChiusura::FieldTexts() const
+{
+    return {lanes_->text(), metresPerVehicle_->text(), maxQueue_->text(), maxWait_->text(),
+            longQueue_->text(), longQueueHours_->text(), valueOfTime_->text()};
+}
+
+void TVerificaChiusura::SetFieldTexts(const ClosureFieldTexts& texts)
+{
+    lanes_->setText(texts.Lanes);
+    metresPerVehicle_->setText(texts.MetresPerVehicle);
+    maxQueue_->setText(texts.MaxQueueMetres);
+    maxWait_->setText(texts.MaxWaitMinutes);
+    longQueue_->setText(texts.LongQueueMetres);
+    longQueueHours_->setText(texts.LongQueueHours);
+    valueOfTime_->setText(texts.ValueOfTime);
+}
+
+void TVerificaChiusura::ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, char))
+{
+    SetFieldTexts(guide(FieldTexts(), decimalSeparator_));
+    Verifica_BTNClick();
+}
+
+void TVerificaChiusura::ShowInFront()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TVerificaChiusura::SetProcess(const QueueInputs& inputs, const QueueResults& results)
+{
+    inputs_ = inputs;
+    results_ = results;
+    answers_ = SolveClosure(inputs, settings_);
+    ShowResults();
+}
+
+void TVerificaChiusura::Verifica_BTNClick()
+{
+    runCommand_([this] {
+        // Every field is read before anything shown changes: a rejected field changes nothing.
+        const ClosureSettings settings = ReadClosureSettings(FieldTexts(), decimalSeparator_);
+        settings_ = settings;
+        if (inputs_)
+            answers_ = SolveClosure(*inputs_, settings_);
+        ShowResults();
+    });
+}
+
+void TVerificaChiusura::ShowResults()
+{
+    if (!inputs_) {
+        status_->setText(QStringLiteral("Nothing to check yet: run Process in the main window, and the check "
+                                        "follows its inputs."));
+        resultsTable_->setRowCount(0);
+        for (int i = 0; i < 3; ++i) {
+            answerLabels_[i]->clear();
+            useButtons_[i]->setEnabled(false);
+        }
+        return;
+    }
+    status_->setText(QStringLiteral("For the last Process: normal flow %1 veh/h, peak flow %2 veh/h, capacity %3 "
+                                    "veh/h, duration %4 h.")
+                         .arg(Whole(inputs_->NormalFlow), Whole(inputs_->PeakFlow), Whole(inputs_->Capacity),
+                              Whole(inputs_->Duration)));
+    const QList<ResultRow> rows = ClosureResultRows(*inputs_, results_, settings_, decimalSeparator_);
+    resultsTable_->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const QString& text = column == 0 ? rows[row].Label : rows[row].Value;
+            auto* cell = new QTableWidgetItem(text);
+            cell->setToolTip(text);
+            resultsTable_->setItem(row, column, cell);
+        }
+    }
+    const QStringList sentences = ClosureAnswerSentences(*inputs_, settings_, answers_);
+    const bool bounds[3] = {IsDurationBound(answers_.Duration), IsCapacityBound(answers_.Capacity),
+                            IsPeakFlowBound(answers_.PeakFlow)};
+    for (int i = 0; i < 3; ++i) {
+        answerLabels_[i]->setText(sentences.value(i));
+        answerLabels_[i]->setAccessibleName(sentences.value(i));
+        // The end of a range is no number to work with.
+        useButtons_[i]->setEnabled(bounds[i]);
+    }
+}
+
+QList<ResultRow> TVerificaChiusura::CopiedRows() const
+{
+    QList<ResultRow> rows;
+    if (!inputs_)
+        return rows;
+    rows = ClosureResultRows(*inputs_, results_, settings_, decimalSeparator_);
+    for (const QString& sentence : ClosureAnswerSentences(*inputs_, settings_, answers_)) {
+        const qsizetype colon = sentence.indexOf(QStringLiteral(": "));
+        rows.push_back({sentence.left(colon), sentence.mid(colon + 2)});
+    }
+    return rows;
+}
+
+void TVerificaChiusura::Copia_BTNClick()
+{
+    QGuiApplication::clipboard()->setMimeData(ResultsMimeData(CopiedRows()));
+}
+
+void TVerificaChiusura::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    placement_.Shown();
+}
+
+void TVerificaChiusura::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    placement_.CheckFrame();
+}
+
+void TVerificaChiusura::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    placement_.CheckFrame();
+}
+
+}  // namespace zorvanta

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "ClosureTexts.h"
+#include "QueueModel.h"
+#include "WindowPlacement.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace zorvanta {
+
+/// The input of the main window an answer of the check can be written into.
+enum class ClosureInput { Duration, Capacity, PeakFlow };
+
+/// The lane closure check: the site and an agency's limits, what the last Process's queue does
+/// against them, and the longest closure, lowest capacity and highest peak flow that meet them.
+/// Made on first use and then shown and hidden, like the information window.
+class TVerificaChiusura : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Runs a command, reporting its failure in the "Error" box (the main window's one place).
+    using CommandRunner = std::function<void(const std::function<void()>& command)>;
+
+    /// `decimalSeparator` is used in every number it reads and writes.
+    TVerificaChiusura(char decimalSeparator, CommandRunner runCommand, QWidget* parent = nullptr);
+
+    /// Shows the window, or brings it to the front (restored if minimised) when already shown.
+    void ShowInFront();
+
+public slots:
+    /// The inputs and results of the main window's last Process: the check follows them.
+    void SetProcess(const zorvanta::QueueInputs& inputs, const zorvanta::QueueResults& results);
+    /// Reads the fields and checks again (Enter in a field, the Check button).
+    void Verifica_BTNClick();
+    /// Copies the results and the answers as text and as an HTML table (Ctrl+C).
+    void Copia_BTNClick();
+
+signals:
+    /// The user chose to put an answer into the main window's input and process it.
+    void UseRequested(zorvanta::ClosureInput input, std::int32_t value);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLineEdit* AddField(const QString& stem, const QString& caption, const QString& unit, const QString& text);
+    QPushButton* AddButton(const QString& name, const QString& text, const QString& description);
+    ClosureFieldTexts FieldTexts() const;
+    void SetFieldTexts(const ClosureFieldTexts& texts);
+    void ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, char));
+    void ShowResults();
+    QList<ResultRow> CopiedRows() const;
+
+    char decimalSeparator_;
+    CommandRunner runCommand_;
+    WindowPlacement placement_{*this};
+    std::optional<QueueInputs> inputs_;
+    QueueResults results_{};
+    ClosureSettings settings_{};
+    ClosureAnswers answers_{};
+
+    QWidget* fields_ = nullptr;
+    QLineEdit* lanes_ = nullptr;
+    QLineEdit* metresPerVehicle_ = nullptr;
+    QLineEdit* maxQueue_ = nullptr;
+    QLineEdit* maxWait_ = nullptr;
+    QLineEdit* longQueue_ = nullptr;
+    QLineEdit* longQueueHours_ = nullptr;
+    QLineEdit* valueOfTime_ = nullptr;
+    QLabel* status_ = nullptr;
+    QTableWidget* resultsTable_ = nullptr;
+    QLabel* answerLabels_[3] = {};
+    QPushButton* useButtons_[3] = {};
+};
+
+}  // namespace zorvanta

@@ -1,0 +1,142 @@
+// The lane closure check's texts without a window: reading the fields (with the messages that
+// name the field), the guides, the result rows and verdicts in words, and the answers' sentences.
+#include "ClosureTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace zorvanta {
+namespace {
+
+const ClosureFieldTexts kDefaults{"2", "7.5", "3200", "20", "", "", ""};
+
+std::string Rejection(const ClosureFieldTexts& texts, char separator = '.')
+{
+    try {
+        ReadClosureSettings(texts, separator);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(ClosureSettings, ReadsTheFieldsAndTakesEmptyLimitsAsNone)
+{
+    const ClosureSettings settings = ReadClosureSettings({"3", "6,5", "", "12,5", "800", "1", "15"}, ',');
+    EXPECT_EQ(settings.Site.Lanes, 3);
+    EXPECT_EQ(settings.Site.MetresPerVehicle, 6.5);
+    EXPECT_EQ(settings.Limits.MaxQueueMetres, 0.0);
+    EXPECT_EQ(settings.Limits.MaxWaitMinutes, 12.5);
+    EXPECT_EQ(settings.Limits.LongQueueMetres, 800.0);
+    EXPECT_EQ(settings.Limits.LongQueueHours, 1.0);
+    ASSERT_TRUE(settings.ValueOfTime.has_value());
+    EXPECT_EQ(*settings.ValueOfTime, 15.0);
+    EXPECT_FALSE(ReadClosureSettings(kDefaults, '.').ValueOfTime.has_value());
+}
+
+TEST(ClosureSettings, RejectionsNameTheField)
+{
+    const struct {
+        ClosureFieldTexts texts;
+        const char* message;
+    } rows[] = {
+        {{"0", "7.5", "", "", "", "", ""}, "Lanes: '0' is not a whole number of lanes from 1 up"},
+        {{"1.5", "7.5", "", "", "", "", ""}, "Lanes: '1.5' is not a whole number of lanes from 1 up"},
+        {{"", "7.5", "", "", "", "", ""}, "Lanes: '' is not a number"},
+        {{"2", "0", "", "", "", "", ""}, "Metres per vehicle: '0' is not above 0"},
+        {{"2", "7,5", "", "", "", "", ""}, "Metres per vehicle: '7,5' is not a number"},
+        {{"2", "7.5", "2 mi", "", "", "", ""}, "Longest queue allowed: '2 mi' is not a number"},
+        {{"2", "7.5", "", "x", "", "", ""}, "Longest wait allowed: 'x' is not a number"},
+        {{"2", "7.5", "", "", "1e3", "", ""}, "Long queue length: '1e3' is not a number"},
+        {{"2", "7.5", "", "", "", "-", ""}, "Hours allowed over the long queue length: '-' is not a number"},
+        {{"2", "7.5", "", "", "", "", "EUR"}, "Value of time: 'EUR' is not a number"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Rejection(row.texts), row.message);
+}
+
+TEST(ClosureSettings, GuidesFillTheLimitsInMetres)
+{
+    const ClosureFieldTexts first = TwoMilesTwentyMinutesGuide(kDefaults, ',');
+    EXPECT_EQ(first.MaxQueueMetres, "3218,688");
+    EXPECT_EQ(first.MaxWaitMinutes, "20");
+    EXPECT_EQ(first.LongQueueMetres, "");
+    EXPECT_EQ(first.Lanes, "2") << "a guide leaves the site as it is";
+    const ClosureFieldTexts second = MileAndHalfGuide(first, '.');
+    EXPECT_EQ(second.MaxQueueMetres, "2414.016");
+    EXPECT_EQ(second.MaxWaitMinutes, "");
+    EXPECT_EQ(second.LongQueueMetres, "1207.008");
+    EXPECT_EQ(second.LongQueueHours, "2");
+}
+
+QString Value(const QList<ResultRow>& rows, const QString& label)
+{
+    for (const ResultRow& row : rows)
+        if (row.Label == label)
+            return row.Value;
+    return QStringLiteral("(no row)");
+}
+
+TEST(ClosureRows, DefaultsExceedBothLimitsInWords)
+{
+    ClosureSettings settings = ReadClosureSettings({"2", "7.5", "3200", "20", "", "", "15"}, '.');
+    const QueueInputs inputs{800, 2000, 1000, 2};
+    const QList<ResultRow> rows = ClosureResultRows(inputs, ComputeQueue(inputs), settings, ',');
+    EXPECT_EQ(Value(rows, "Queue"), "clears at hour 13");
+    EXPECT_EQ(Value(rows, "Longest queue"), "2000 vehicles");
+    EXPECT_EQ(Value(rows, "Queue length"), "7500 m (4,66028394178001 mi)");
+    EXPECT_EQ(Value(rows, "Longest wait"), "120 min");
+    EXPECT_EQ(Value(rows, "Time over the long queue length"), "not applied");
+    EXPECT_EQ(Value(rows, "Queue length limit"), "exceeds");
+    EXPECT_EQ(Value(rows, "Wait limit"), "exceeds");
+    EXPECT_EQ(Value(rows, "Long queue rule"), "not applied");
+    EXPECT_EQ(Value(rows, "Overall"), "exceeds the limits");
+    EXPECT_EQ(Value(rows, "Road-user delay cost"), "180000");
+}
+
+TEST(ClosureRows, RegimesInWords)
+{
+    const ClosureSettings settings = ReadClosureSettings(kDefaults, '.');
+    const struct {
+        QueueInputs inputs;
+        const char* queue;
+        const char* overall;
+    } rows[] = {
+        {{800, 900, 1000, 2}, "no queue forms: the capacity is at or above the peak flow", "meets the limits"},
+        {{800, 2000, 1000, 0}, "a peak of no hours: no queue forms", "meets the limits"},
+        {{1200, 2000, 1000, 2}, "the queue never clears: the capacity is at or below the normal flow",
+         "exceeds the limits"},
+    };
+    for (const auto& row : rows) {
+        const QList<ResultRow> texts = ClosureResultRows(row.inputs, ComputeQueue(row.inputs), settings, '.');
+        EXPECT_EQ(Value(texts, "Queue"), row.queue);
+        EXPECT_EQ(Value(texts, "Overall"), row.overall);
+    }
+    const QueueInputs never{1200, 2000, 1000, 2};
+    EXPECT_EQ(Value(ClosureResultRows(never, ComputeQueue(never), settings, '.'), "Longest wait"),
+              "no end: the queue never clears");
+}
+
+TEST(ClosureAnswers, SentencesWithNumbersOrTheEndOfTheRangeInWords)
+{
+    const ClosureSettings settings = ReadClosureSettings(kDefaults, '.');
+    const QueueInputs inputs{800, 2000, 1000, 2};
+    const ClosureAnswers answers = SolveClosure(inputs, settings);
+    EXPECT_EQ(ClosureAnswerSentences(inputs, settings, answers),
+              (QStringList{"Longest closure that meets the limits: 0 h", "Lowest capacity that meets them: 1715 veh/h",
+                           "Highest peak flow that meets them: 1166 veh/h"}));
+
+    const ClosureSettings none = ReadClosureSettings({"2", "7.5", "", "", "", "", ""}, '.');
+    const QueueInputs noPeak{800, 2000, 1000, 0};
+    EXPECT_EQ(ClosureAnswerSentences(inputs, none, SolveClosure(inputs, none)),
+              (QStringList{"Longest closure that meets the limits: any duration: no limit is applied",
+                           "Lowest capacity that meets them: any capacity: no limit is applied",
+                           "Highest peak flow that meets them: any peak flow: no limit is applied"}));
+    EXPECT_EQ(ClosureAnswerSentences(noPeak, settings, SolveClosure(noPeak, settings)).mid(1),
+              (QStringList{"Lowest capacity that meets them: any capacity: a peak of no hours forms no queue",
+                           "Highest peak flow that meets them: any peak flow: a peak of no hours forms no queue"}));
+}
+
+}  // namespace
+}  // namespace zorvanta
