@@ -23,7 +23,7 @@ namespace zorvanta {
 namespace {
 
 const QColor kBackground(0x1A, 0x1A, 0x1A);
-constexpr QSize kClientSize{560, 700};
+constexpr QSize kClientSize{600, 700};
 constexpr int kFieldWidth = 90;
 
 void MakeWhiteText(QWidget* widget)
@@ -89,8 +89,11 @@ TVerificaChiusura::TVerificaChiusura(char decimalSeparator, CommandRunner runCom
                             QStringLiteral("Reads the fields and checks the closure again (Enter in a field)"));
     auto* copy = AddButton(QStringLiteral("Copia_BTN"), QStringLiteral("Copy"),
                            QStringLiteral("Copies the results and the answers (Ctrl+C)"));
-    for (QPushButton* button : {guide1, guide2, check, copy})
+    for (QPushButton* button : {guide1, guide2, check, copy}) {
+        // Never narrower than its text.
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         commands->addWidget(button);
+    }
     connect(guide1, &QPushButton::clicked, this, [this] { ApplyGuide(&TwoMilesTwentyMinutesGuide); });
     connect(guide2, &QPushButton::clicked, this, [this] { ApplyGuide(&MileAndHalfGuide); });
     connect(check, &QPushButton::clicked, this, &TVerificaChiusura::Verifica_BTNClick);
