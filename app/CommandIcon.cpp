@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "AccessibleInterfaces.h"
+
 namespace zorvanta {
 
 namespace {
@@ -16,6 +18,12 @@ CommandIcon::CommandIcon(IconPicture picture, QWidget* parent) : QWidget(parent)
     setFixedSize(kIconSide, kIconSide);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
+    InstallAccessibleInterfaces();
+}
+
+void CommandIcon::click()
+{
+    emit clicked();
 }
 
 QSize CommandIcon::sizeHint() const

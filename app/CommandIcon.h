@@ -16,6 +16,8 @@ public:
     explicit CommandIcon(IconPicture picture, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    /// Runs the icon's command as a click does (a screen reader's press).
+    void click();
 
 signals:
     /// Left button pressed and released inside the icon; a double click counts once.

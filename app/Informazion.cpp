@@ -1,5 +1,6 @@
 #include "Informazion.h"
 
+#include "AccessibleInterfaces.h"
 #include "AppIcon.h"
 #include "LogoArtwork.h"
 
@@ -112,6 +113,7 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, int
 
 TInformazioni::TInformazioni(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Informazioni"));
     setWindowTitle(QStringLiteral("Informazioni"));
     setWindowIcon(ApplicationIcon());

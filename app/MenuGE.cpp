@@ -14,8 +14,10 @@
 #include <exception>
 #include <utility>
 
+#include "AccessibleInterfaces.h"
 #include "AppIcon.h"
 #include "ChartBuilders.h"
+#include "ChartDescriptions.h"
 #include "ChartReadouts.h"
 #include "ChartView.h"
 #include "CommandColumn.h"
@@ -67,6 +69,7 @@ QWidget* FramedChart(ChartView* chart)
 TMenuGEN::TMenuGEN(char decimalSeparator, QWidget* parent)
     : QWidget(parent), decimalSeparator_(decimalSeparator), placement_(*this)
 {
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("MenuGEN"));
     setWindowTitle(QStringLiteral("Kelbrum - Zorvanta"));
     setWindowIcon(ApplicationIcon());
@@ -197,12 +200,11 @@ void TMenuGEN::DescribeForAccessibility()
     tabella_->setAccessibleName(QStringLiteral("Results"));
     tabella_->setAccessibleDescription(
         QStringLiteral("The nine results of the last Process, each row a label and its value"));
+    // The charts describe what they show; each Process describes them anew.
     chart1_->setAccessibleName(QStringLiteral("Cumulative vehicles chart"));
-    chart1_->setAccessibleDescription(QStringLiteral(
-        "Vehicles entered and left against time; the pointer over it reads the queue and the wait"));
+    chart1_->setAccessibleDescription(EmptyChartDescription());
     chart2_->setAccessibleName(QStringLiteral("Entering vehicles chart"));
-    chart2_->setAccessibleDescription(QStringLiteral(
-        "The hourly entering flow as bars and the capacity as a line; the pointer over it reads an hour's flow"));
+    chart2_->setAccessibleDescription(EmptyChartDescription());
 }
 
 QSplitter* TMenuGEN::CreateCharts()
@@ -303,12 +305,14 @@ void TMenuGEN::RebuildCumulativeChart(const QueueInputs& inputs, const QueueResu
 {
     chart1_->SetContents(CumulativeChartContents(inputs, results));
     chart1_->SetReadoutSource(CumulativeReadoutSource(inputs, results));
+    chart1_->setAccessibleDescription(CumulativeChartDescription(inputs, results, decimalSeparator_));
 }
 
 void TMenuGEN::RebuildEnteringChart(const QueueInputs& inputs, const QueueResults& results)
 {
     chart2_->SetContents(EnteringChartContents(inputs, results));
     chart2_->SetReadoutSource(EnteringReadoutSource(inputs, results));
+    chart2_->setAccessibleDescription(EnteringChartDescription(inputs, results, decimalSeparator_));
 }
 
 void TMenuGEN::Analisi_IMGClick()
@@ -348,7 +352,7 @@ void TMenuGEN::Process()
 
     for (int row = 0; row < texts.size(); ++row)
         tabella_->WriteCell(row, 1, texts[row]);
-    ExplainResults(inputs, results, texts);
+    ExplainResults(inputs, results);
     RebuildCumulativeChart(inputs, results);
     RebuildEnteringChart(inputs, results);
     lastProcess_.emplace(inputs, results);
@@ -379,12 +383,11 @@ void TMenuGEN::UseClosureAnswer(ClosureInput input, std::int32_t value)
     processAction_->trigger();
 }
 
-void TMenuGEN::ExplainResults(const QueueInputs& inputs, const QueueResults& results, const QStringList& texts)
+void TMenuGEN::ExplainResults(const QueueInputs& inputs, const QueueResults& results)
 {
-    const QStringList tooltips = ResultValueTooltips(inputs, results, texts, decimalSeparator_);
-    for (int row = 0; row < tooltips.size(); ++row)
-        if (QTableWidgetItem* cell = tabella_->item(row, 1))
-            cell->setToolTip(tooltips[row]);
+    const QStringList explanations = ResultValueExplanations(inputs, results, decimalSeparator_);
+    for (int row = 0; row < explanations.size(); ++row)
+        tabella_->ExplainValue(row, explanations[row]);
 }
 
 QFileDialog& TMenuGEN::SaveDialog()

@@ -91,7 +91,7 @@ private:
     QAction* AddCommandAction(const QString& name, const QString& text, const QString& detail,
                               const QKeySequence& key, CommandIcon* icon, void (TMenuGEN::*command)());
     void DescribeForAccessibility();
-    void ExplainResults(const QueueInputs& inputs, const QueueResults& results, const QStringList& texts);
+    void ExplainResults(const QueueInputs& inputs, const QueueResults& results);
     QSplitter* CreateCharts();
     void CreateCopyResults();
     void FormCreate();

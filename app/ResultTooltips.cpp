@@ -23,6 +23,9 @@ const std::array<const char*, 9> kMeanings = {
     "Total delay, Area 1 plus Area 2, in vehicle-hours.",
 };
 
+// The row whose tooltip also tells the waits behind the delay.
+constexpr int kTotalDelayRow = 8;
+
 // The waits behind the total delay of a real queue, read off the diagram.
 QString WaitsOfTheQueue(const QueueInputs& inputs, const QueueResults& results, char separator)
 {
@@ -42,21 +45,34 @@ QString WaitsOfTheQueue(const QueueInputs& inputs, const QueueResults& results, 
 
 }  // namespace
 
-QStringList ResultValueTooltips(const QueueInputs& inputs, const QueueResults& results, const QStringList& texts,
-                                char decimalSeparator)
+QStringList ResultValueExplanations(const QueueInputs& inputs, const QueueResults& results, char decimalSeparator)
 {
     const QueueRegime regime = ClassifyRegime(inputs);
     const QString sentence = QString::fromStdString(RegimeSentence(regime));
-    QStringList tooltips;
+    QStringList explanations;
     for (int row = 0; row < static_cast<int>(kMeanings.size()); ++row) {
-        QString tooltip = texts.value(row) + QLatin1Char('\n') + QString::fromLatin1(kMeanings[row]);
-        if (row == 8 && regime == QueueRegime::OrdinaryPeak)
-            tooltip += WaitsOfTheQueue(inputs, results, decimalSeparator);
+        QString explanation = QString::fromLatin1(kMeanings[row]);
+        if (row == kTotalDelayRow && regime == QueueRegime::OrdinaryPeak)
+            explanation += WaitsOfTheQueue(inputs, results, decimalSeparator);
         if (!sentence.isEmpty())
-            tooltip += QLatin1Char('\n') + sentence;
-        tooltips << tooltip;
+            explanation += QLatin1Char('\n') + sentence;
+        explanations << explanation;
     }
+    return explanations;
+}
+
+QStringList ResultValueTooltips(const QueueInputs& inputs, const QueueResults& results, const QStringList& texts,
+                                char decimalSeparator)
+{
+    QStringList tooltips = ResultValueExplanations(inputs, results, decimalSeparator);
+    for (int row = 0; row < tooltips.size(); ++row)
+        tooltips[row] = ValueTooltip(texts.value(row), tooltips[row]);
     return tooltips;
+}
+
+QString ValueTooltip(const QString& text, const QString& explanation)
+{
+    return explanation.isEmpty() ? text : text + QLatin1Char('\n') + explanation;
 }
 
 }  // namespace zorvanta

@@ -13,4 +13,11 @@ namespace zorvanta {
 QStringList ResultValueTooltips(const QueueInputs& inputs, const QueueResults& results, const QStringList& texts,
                                 char decimalSeparator);
 
+/// The same without the cell's text: what each value means, its unit and the regime sentence.
+/// A screen reader reads it as the cell's description.
+QStringList ResultValueExplanations(const QueueInputs& inputs, const QueueResults& results, char decimalSeparator);
+
+/// A value cell's tooltip: its full text, then its explanation on the lines below.
+QString ValueTooltip(const QString& text, const QString& explanation);
+
 }  // namespace zorvanta

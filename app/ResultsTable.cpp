@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 
+#include "ResultTooltips.h"
+
 namespace zorvanta {
 
 namespace {
@@ -26,6 +28,9 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
+
+// Where a value cell keeps its explanation.
+constexpr int kExplanationRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -66,6 +71,31 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(kRowCount, kColumnCou
     setPalette(colours);
 
     selectionModel()->clearCurrentIndex();
+
+    // The columns are named for screen readers; the header that would show the names stays hidden.
+    setHorizontalHeaderLabels({QStringLiteral("Result"), QStringLiteral("Value")});
+    // A value may be wider than its cell; its whole text, as the program or the user wrote it, is a
+    // pointer's rest away.
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        if (cell->column() == kValueColumn)
+            RefreshValueTooltip(*cell);
+    });
+}
+
+void ResultsTable::ExplainValue(int row, const QString& explanation)
+{
+    QTableWidgetItem* cell = item(row, kValueColumn);
+    cell->setData(kExplanationRole, explanation);
+    cell->setData(Qt::AccessibleDescriptionRole, explanation);
+    RefreshValueTooltip(*cell);
+}
+
+void ResultsTable::RefreshValueTooltip(QTableWidgetItem& cell)
+{
+    const QString tooltip = ValueTooltip(cell.text(), cell.data(kExplanationRole).toString());
+    // Setting an equal tooltip changes nothing, so this never calls itself again.
+    if (cell.toolTip() != tooltip)
+        cell.setToolTip(tooltip);
 }
 
 void ResultsTable::WriteCell(int row, int column, const QString& text)
@@ -75,9 +105,6 @@ void ResultsTable::WriteCell(int row, int column, const QString& text)
     if (editor != nullptr)
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     item(row, column)->setText(text);
-    // A value may be wider than its cell; its whole text is a pointer's rest away.
-    if (column == kValueColumn)
-        item(row, column)->setToolTip(text);
     // The grid shows an editor on its current cell while it has the focus; reopen it on the new text.
     if (editor != nullptr && hasFocus() && currentIndex() == index)
         edit(index);

@@ -15,6 +15,7 @@
 
 #include <utility>
 
+#include "AccessibleInterfaces.h"
 #include "AppIcon.h"
 #include "NumberText.h"
 
@@ -43,6 +44,7 @@ QString Whole(std::int64_t value)
 TVerificaChiusura::TVerificaChiusura(char decimalSeparator, CommandRunner runCommand, QWidget* parent)
     : QWidget(parent, Qt::Window), decimalSeparator_(decimalSeparator), runCommand_(std::move(runCommand))
 {
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("VerificaChiusura"));
     setWindowTitle(QStringLiteral("Verifica della chiusura - Lane closure check"));
     setWindowIcon(ApplicationIcon());

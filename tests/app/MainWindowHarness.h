@@ -64,7 +64,10 @@ public:
                 proposals << proposed;
                 if (answers.empty())
                     return std::nullopt;
-                std::optional<QString> answer = answers.front();
+                // Swapped out rather than copied: GCC 12 takes a copy of an engaged optional<QString>
+                // for uninitialised at -O2.
+                std::optional<QString> answer;
+                answer.swap(answers.front());
                 answers.pop_front();
                 return answer;
             });
