@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Zorvanta needs on Debian 12.
 # Idempotent: when every package is already there it only checks and returns.
+#   --windows   what the Windows build needs instead (scripts/package-windows.sh)
 set -euo pipefail
 
-packages=(
+linux_packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-image-formats-plugins qt6-svg-dev
   libqcustomplot-dev libqcustomplot2.1-qt6
@@ -14,8 +15,19 @@ packages=(
   poppler-utils
   fonts-dejavu-core fonts-liberation2
   time
-  desktop-file-utils appstream file dpkg-dev
+  desktop-file-utils appstream file dpkg-dev lintian
 )
+# Cross compilers with the posix thread model (Qt needs it), Wine to run the tests, NSIS for the installer.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
+  wine nsis zip xz-utils perl ninja-build cmake
+  xvfb x11-utils xdotool imagemagick
+)
+
+packages=("${linux_packages[@]}")
+if [[ ${1:-} == --windows ]]; then
+  packages=("${windows_packages[@]}")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

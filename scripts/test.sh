@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test, headless: first with warnings as errors (GCC), then the
 # same tests built with Clang, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# The first run also installs into a temporary prefix and validates the desktop files.
+# The first run also installs into a temporary prefix and validates the desktop files, and the
+# Debian package is built and checked with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,6 +15,10 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZORVANTA_WARNINGS_AS_ERRORS=ON -DZORVANTA_BUILD_BENCHMARKS=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+# The Debian package, built once and checked with lintian, so it cannot drift.
+bash scripts/package.sh
+bash scripts/check-package.sh
 
 # A second compiler, as Windows and macOS builds use: non-portable code fails here first.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Debug \
