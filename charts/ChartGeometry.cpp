@@ -151,11 +151,11 @@ AxisSpans AutomaticAxisSpans(const ChartContents& contents, int plotWidth)
     if (hasBars && plotWidth > 0) {
         // Two bar widths at each end keep the outermost bars inside the plot, clear of the axis
         // lines drawn over the plot's edges; one-pixel bars of very many hours keep two pixels.
-        double margin = 2.0 * DrawnBarWidthPixels(plotWidth, MaxBarCount(contents));
-        // A single bar is as wide as a quarter of the plot, so two widths at each end would leave
-        // the data no room: the data then takes the middle half of the plot, a quarter at each end.
-        if (!(plotWidth - 2.0 * margin > 0.0))
-            margin = plotWidth / 4.0;
+        // A few bars are so wide (a single bar a quarter of the plot) that two widths at each end
+        // would leave the data little or no room: the margins stop growing at three eighths of the
+        // plot each, so the data always keeps at least a quarter, and the rule has no jump at any width.
+        const double margin =
+            std::min(2.0 * DrawnBarWidthPixels(plotWidth, MaxBarCount(contents)), 3.0 * plotWidth / 8.0);
         const double extra = (spans.X.Upper - spans.X.Lower) * margin / (plotWidth - 2.0 * margin);
         spans.X = {spans.X.Lower - extra, spans.X.Upper + extra};
     }

@@ -50,8 +50,8 @@ struct AxisSpans {
 
 /// The automatic axes for a plot of plotWidth pixels: each axis runs exactly from the
 /// smallest to the largest value the series hold. Bar charts include 0 on the left axis and
-/// keep two bar widths at each end of the bottom axis (a quarter of the plot where two widths
-/// would leave the data no room, as with a single bar). Coordinates that are infinite or NaN
+/// keep two bar widths at each end of the bottom axis, but never more than three eighths of the
+/// plot at each end, so the data keeps at least a quarter of it (as with a single bar). Coordinates that are infinite or NaN
 /// are left out: they cannot be placed on an axis. The spans are always finite and non-empty.
 AxisSpans AutomaticAxisSpans(const ChartContents& contents, int plotWidth);
 

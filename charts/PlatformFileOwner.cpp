@@ -34,8 +34,10 @@ void RestoreFileOwnership(const QString& fileName, const FileOwnership& ownershi
     const QByteArray path = QFile::encodeName(fileName);
     const auto owner = static_cast<uid_t>(ownership.Owner);
     const auto group = static_cast<gid_t>(ownership.Group);
-    if (::chown(path.constData(), owner, group) != 0)
-        static_cast<void>(::chown(path.constData(), static_cast<uid_t>(-1), group));
+    // Best effort: an unprivileged user may not give the file away, but may keep its group.
+    if (::chown(path.constData(), owner, group) != 0 &&
+        ::chown(path.constData(), static_cast<uid_t>(-1), group) != 0)
+        return;
 #else
     Q_UNUSED(fileName);
     Q_UNUSED(ownership);

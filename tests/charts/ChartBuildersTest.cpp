@@ -392,13 +392,24 @@ TEST(AutomaticAxisSpans, KeepTwoBarWidthsAtEachEndOfABarChart)
     }
 }
 
-TEST(AutomaticAxisSpans, LeaveHalfThePlotToTheDataWhenFewBarsAskForWideMargins)
+TEST(AutomaticAxisSpans, LeaveAQuarterOfThePlotToASingleBarAtEveryWidth)
 {
-    // One bar: the width rule gives a quarter of the plot, and two widths a side would leave nothing.
+    // One bar: the width rule gives about a quarter of the plot, and two widths a side would leave
+    // the data nothing, or one or two pixels at widths of 1 or 2 modulo 8. Every width of a run
+    // gives the data (hour 0 to hour 1) the middle quarter, moving by at most a pixel per width.
     const ChartContents contents = EnteringChartContents(kZeroDuration.Inputs, kZeroDuration.Results);
-    const AxisSpans spans = AutomaticAxisSpans(contents, 400);
-    EXPECT_NEAR(PixelOf(0.0, spans.X, 400), 100.0, 1e-6);
-    EXPECT_NEAR(PixelOf(1.0, spans.X, 400), 300.0, 1e-6);
+    double previousStart = 0.0;
+    for (int width = 500; width <= 530; ++width) {
+        SCOPED_TRACE(::testing::Message() << "plot width " << width);
+        const AxisSpans spans = AutomaticAxisSpans(contents, width);
+        const double start = PixelOf(0.0, spans.X, width);
+        EXPECT_NEAR(start, 3.0 * width / 8.0, 1e-6);
+        EXPECT_NEAR(PixelOf(1.0, spans.X, width), 5.0 * width / 8.0, 1e-6);
+        if (width > 500) {
+            EXPECT_LE(std::abs(start - previousStart), 1.0);
+        }
+        previousStart = start;
+    }
 }
 
 TEST(AutomaticAxisSpans, IncludeZeroForBarsAndStayFiniteAndOpen)
