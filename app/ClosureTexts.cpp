@@ -27,8 +27,8 @@ QString Whole(std::int64_t value)
 
 [[noreturn]] void RejectField(const QString& field, const QString& text, const char* why)
 {
-    throw std::runtime_error((field + QStringLiteral(": '") + text + QStringLiteral("' ") +
-                              QString::fromLatin1(why)).toStdString());
+    throw ConversionError((field + QStringLiteral(": '") + text + QStringLiteral("' ") +
+                           QString::fromLatin1(why)).toStdString());
 }
 
 /// A field's number; nothing for an empty field where `optional`.

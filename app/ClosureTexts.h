@@ -31,7 +31,7 @@ struct ClosureSettings {
     std::optional<double> ValueOfTime;  ///< cost of one vehicle-hour, in the user's currency
 };
 
-/// Reads the fields, numbers in the program's separator. Throws std::runtime_error with a
+/// Reads the fields, numbers in the program's separator. Throws ConversionError with a
 /// message naming the field for a text that is not a number, lanes that are not a whole number
 /// of at least 1, or metres per vehicle not above 0.
 ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, char decimalSeparator);

@@ -10,13 +10,11 @@
 
 #include <algorithm>
 
+#include "WrapAnywhereLabel.h"
+
 namespace zorvanta {
 
 namespace {
-
-// Longer runs without a blank (a field holding thousands of characters) get break opportunities.
-constexpr qsizetype kLongestUnbrokenRun = 40;
-constexpr QChar kZeroWidthSpace(0x200B);
 
 // The critical box, never larger than the work area: Qt's box may take the whole screen width,
 // its frame then reaching past the edges, and grows as tall as its text.
@@ -27,7 +25,23 @@ public:
     {
         // The message quotes what the user typed; "<b>" in a field must stay visible as typed.
         setTextFormat(Qt::PlainText);
-        setText(BreakableText(text));
+        setText(text);
+        // Qt's label wraps only at blanks, so a long run of typed characters would make the box
+        // as wide as the run: a label that also wraps anywhere shows the same text in its place.
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            if (auto* qtLabel = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                const int index = grid->indexOf(qtLabel);
+                int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+                text_ = new WrapAnywhereLabel(text, this);
+                text_->setObjectName(QStringLiteral("Error_text_LAB"));
+                text_->setAlignment(qtLabel->alignment());
+                text_->setContentsMargins(qtLabel->contentsMargins());
+                grid->removeWidget(qtLabel);
+                qtLabel->hide();
+                grid->addWidget(text_, row, column, rowSpan, columnSpan);
+            }
+        }
     }
 
 protected:
@@ -77,7 +91,7 @@ private:
 
     void ScrollText(QGridLayout& grid)
     {
-        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLabel* label = text_;
         const int index = label != nullptr ? grid.indexOf(label) : -1;
         if (index < 0)
             return;
@@ -99,27 +113,10 @@ private:
 
     static constexpr int kAssumedFrameSide = 8;
     QSize fitted_;  ///< invalid while Qt's own size fits
+    WrapAnywhereLabel* text_ = nullptr;
 };
 
 }  // namespace
-
-QString BreakableText(const QString& text)
-{
-    QString result;
-    result.reserve(text.size() * 2);
-    qsizetype run = 0;  // characters since the last blank
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar character = text[i];
-        result += character;
-        run = character.isSpace() ? 0 : run + 1;
-        const bool lastOfRun = i + 1 == text.size() || text[i + 1].isSpace();
-        // A break between the halves of a surrogate pair would split one character.
-        if (run >= kLongestUnbrokenRun && !lastOfRun && !character.isHighSurrogate()) {
-            result += kZeroWidthSpace;
-        }
-    }
-    return result;
-}
 
 QString ErrorBoxText(const QString& message)
 {

@@ -432,6 +432,9 @@ void TMenuGEN::RunCommand(const std::function<void()>& command)
     // The one place where a failed command becomes a message: no exception may reach Qt's event loop.
     try {
         command();
+    } catch (const ConversionError& error) {
+        const std::string& message = error.Message();
+        errorReporter_(ErrorBoxText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()))));
     } catch (const std::exception& error) {
         errorReporter_(ErrorBoxText(QString::fromUtf8(error.what())));
     } catch (...) {

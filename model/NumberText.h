@@ -5,13 +5,19 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zorvanta {
 
-/// A text that is not a whole number; what() is the message shown to the user.
+/// A text that is not a number. Message() is the message shown to the user, whole: it quotes
+/// what was typed, which may hold a NUL that would end what() early.
 class ConversionError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConversionError(std::string message) : std::runtime_error(message), message_(std::move(message)) {}
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 /// Reads a signed 32-bit whole number (decimal, or hexadecimal after "$", "x" or "0x").

@@ -1,6 +1,7 @@
 // The lane closure check's texts without a window: reading the fields (with the messages that
 // name the field), the guides, the result rows and verdicts in words, and the answers' sentences.
 #include "ClosureTexts.h"
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ std::string Rejection(const ClosureFieldTexts& texts, char separator = '.')
 {
     try {
         ReadClosureSettings(texts, separator);
-    } catch (const std::runtime_error& error) {
-        return error.what();
+    } catch (const ConversionError& error) {
+        return error.Message();
     }
     return "accepted";
 }

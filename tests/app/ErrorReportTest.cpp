@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -91,22 +92,6 @@ TEST(ShowErrorBoxTest, ShowsMarkupTypedByTheUserAsPlainText)
     EXPECT_EQ(seen.Text, "'<b>1</b>' is not a valid integer value.");
 }
 
-QString WithoutBreaks(QString text) { return text.remove(QChar(0x200B)); }
-
-TEST(BreakableTextTest, KeepsEveryCharacterAndBreaksOnlyLongRuns)
-{
-    const QString shortWords = QStringLiteral("'12a' is not a valid integer value.");
-    EXPECT_EQ(BreakableText(shortWords), shortWords);
-
-    // A run of letters with a character outside the basic plane inside it.
-    const QString longRun = QString(60, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x9A\x97") + QString(60, 'y');
-    const QString broken = BreakableText(QStringLiteral("a ") + longRun + QStringLiteral(" b"));
-    EXPECT_EQ(WithoutBreaks(broken), QStringLiteral("a ") + longRun + QStringLiteral(" b"));
-    EXPECT_GT(broken.count(QChar(0x200B)), 40);
-    for (qsizetype i = 0; i + 1 < broken.size(); ++i)
-        EXPECT_FALSE(broken[i].isHighSurrogate() && !broken[i + 1].isLowSurrogate()) << "split pair at " << i;
-}
-
 TEST(ShowErrorBoxTest, AMessageOfThousandsOfCharactersWrapsWithinTheScreenAndKeepsOkVisible)
 {
     const QString message = QStringLiteral("'") + QString(5000, QLatin1Char('7')) + QStringLiteral("' is not a valid integer value.");
@@ -114,6 +99,7 @@ TEST(ShowErrorBoxTest, AMessageOfThousandsOfCharactersWrapsWithinTheScreenAndKee
     QRect okButton;
     QRect screen;
     QString text;
+    QString spoken;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -122,6 +108,9 @@ TEST(ShowErrorBoxTest, AMessageOfThousandsOfCharactersWrapsWithinTheScreenAndKee
         QAbstractButton* ok = box->buttons().front();
         okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
         text = box->text();
+        // What a screen reader reads is the message itself, without a character added.
+        if (auto* label = box->findChild<QLabel*>("Error_text_LAB"))
+            spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         ok->click();
     });
     ShowErrorBox(nullptr, message);
@@ -129,7 +118,8 @@ TEST(ShowErrorBoxTest, AMessageOfThousandsOfCharactersWrapsWithinTheScreenAndKee
     EXPECT_TRUE(screen.contains(boxFrame)) << "box " << boxFrame.width() << "x" << boxFrame.height();
     EXPECT_TRUE(screen.contains(okButton));
     EXPECT_TRUE(boxFrame.contains(okButton));
-    EXPECT_EQ(WithoutBreaks(text), message);
+    EXPECT_EQ(text, message);
+    EXPECT_EQ(spoken, message);
 }
 
 }  // namespace

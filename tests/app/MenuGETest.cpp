@@ -217,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"BeyondThirtyTwoBits", {{"Capacita_TXT", "2147483648"}},
                      "'2147483648' is not a valid integer value."},
         RejectedCase{"AccentedText", {{"Portata_eccezionale_TXT", QString::fromUtf8("più")}},
-                     QString::fromUtf8("'più' is not a valid integer value.")}),
+                     QString::fromUtf8("'più' is not a valid integer value.")},
+        // A NUL inside the text ends nothing: the message quotes the whole field.
+        RejectedCase{"NulInsideTheText", {{"Capacita_TXT", QString("12") + QChar(0) + QString("34")}},
+                     QString("'12") + QChar(0) + QString("34' is not a valid integer value.")}),
     [](const ::testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(MenuGETest, ProcessOverwritesATypedValueEvenInAnOpenEditorButKeepsATypedLabel)
