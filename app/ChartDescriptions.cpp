@@ -7,7 +7,7 @@ namespace zorvanta {
 
 namespace {
 
-QString Real(double value, char separator)
+QString Real(double value, DecimalSeparator separator)
 {
     return QString::fromStdString(RealNumberText(value, separator));
 }
@@ -24,7 +24,7 @@ QString EmptyChartDescription()
     return QStringLiteral("Empty chart: run Process to draw it.");
 }
 
-QString CumulativeChartDescription(const QueueInputs& inputs, const QueueResults& results, char separator)
+QString CumulativeChartDescription(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator separator)
 {
     const QString curves = QStringLiteral("Vehicles entered and left against time in hours. ");
     switch (ClassifyRegime(inputs)) {
@@ -48,7 +48,7 @@ QString CumulativeChartDescription(const QueueInputs& inputs, const QueueResults
     return curves + QStringLiteral("No queue forms: the capacity is at or above the peak flow.");
 }
 
-QString EnteringChartDescription(const QueueInputs& inputs, const QueueResults& results, char separator)
+QString EnteringChartDescription(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator separator)
 {
     const QString capacity = QStringLiteral(" The capacity is %1 vehicles per hour.").arg(Whole(inputs.Capacity));
     if (inputs.Duration <= 0)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "DecimalSeparator.h"
 #include "QueueModel.h"
 
 namespace zorvanta {
@@ -11,9 +12,9 @@ QString EmptyChartDescription();
 
 /// The lower chart in a sentence or two: when the queue starts, when it is longest and with how
 /// many vehicles, and when it clears (or that it never does).
-QString CumulativeChartDescription(const QueueInputs& inputs, const QueueResults& results, char decimalSeparator);
+QString CumulativeChartDescription(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator decimalSeparator);
 
 /// The upper chart in a sentence or two: the normal and peak flows, the peak hours, the capacity.
-QString EnteringChartDescription(const QueueInputs& inputs, const QueueResults& results, char decimalSeparator);
+QString EnteringChartDescription(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator decimalSeparator);
 
 }  // namespace zorvanta

@@ -15,7 +15,7 @@ constexpr double kMetresPerMile = 1609.344;
 constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 
-QString Real(double value, char separator)
+QString Real(double value, DecimalSeparator separator)
 {
     return QString::fromStdString(RealNumberText(value, separator));
 }
@@ -32,7 +32,7 @@ QString Whole(std::int64_t value)
 }
 
 /// A field's number; nothing for an empty field where `optional`.
-std::optional<double> ReadNumber(const QString& field, const QString& text, char separator, bool optional)
+std::optional<double> ReadNumber(const QString& field, const QString& text, DecimalSeparator separator, bool optional)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() && optional)
@@ -40,14 +40,14 @@ std::optional<double> ReadNumber(const QString& field, const QString& text, char
     const QByteArray bytes = trimmed.toUtf8();
     const std::optional<double> value =
         ParseDecimalNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                           std::string_view(&separator, 1));
+                           separator.Utf8());
     if (!value)
         RejectField(field, text, "is not a number");
     return value;
 }
 
 /// A limit field: empty applies no limit.
-double ReadLimit(const QString& field, const QString& text, char separator)
+double ReadLimit(const QString& field, const QString& text, DecimalSeparator separator)
 {
     return ReadNumber(field, text, separator, true).value_or(0.0);
 }
@@ -58,14 +58,14 @@ QString Verdict(bool meets)
 }
 
 /// A measure, or what an unbounded one means.
-QString Measure(double value, const QString& unit, char separator)
+QString Measure(double value, const QString& unit, DecimalSeparator separator)
 {
     if (std::isinf(value))
         return QStringLiteral("no end: the queue never clears");
     return Real(value, separator) + QLatin1Char(' ') + unit;
 }
 
-QString QueueSentence(const QueueInputs& inputs, const QueueResults& results, char separator)
+QString QueueSentence(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator separator)
 {
     if (inputs.Duration <= 0)
         return QStringLiteral("a peak of no hours: no queue forms");
@@ -93,7 +93,7 @@ QString WhyAnyPasses(const QueueInputs& atEnd, const ClosureSettings& settings)
 }
 
 ClosureFieldTexts WithLimits(ClosureFieldTexts texts, double maxQueue, double maxWait, double longQueue,
-                             double longHours, char separator)
+                             double longHours, DecimalSeparator separator)
 {
     const auto text = [separator](double value) { return value > 0.0 ? Real(value, separator) : QString(); };
     texts.MaxQueueMetres = text(maxQueue);
@@ -105,7 +105,7 @@ ClosureFieldTexts WithLimits(ClosureFieldTexts texts, double maxQueue, double ma
 
 }  // namespace
 
-ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, char decimalSeparator)
+ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, DecimalSeparator decimalSeparator)
 {
     ClosureSettings settings{};
     const QString lanesField = QStringLiteral("Lanes");
@@ -131,12 +131,12 @@ ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, char decimal
     return settings;
 }
 
-ClosureFieldTexts TwoMilesTwentyMinutesGuide(const ClosureFieldTexts& current, char decimalSeparator)
+ClosureFieldTexts TwoMilesTwentyMinutesGuide(const ClosureFieldTexts& current, DecimalSeparator decimalSeparator)
 {
     return WithLimits(current, 2 * kMetresPerMile, 20, 0, 0, decimalSeparator);
 }
 
-ClosureFieldTexts MileAndHalfGuide(const ClosureFieldTexts& current, char decimalSeparator)
+ClosureFieldTexts MileAndHalfGuide(const ClosureFieldTexts& current, DecimalSeparator decimalSeparator)
 {
     return WithLimits(current, 1.5 * kMetresPerMile, 0, 0.75 * kMetresPerMile, 2, decimalSeparator);
 }
@@ -149,7 +149,7 @@ ClosureAnswers SolveClosure(const QueueInputs& inputs, const ClosureSettings& se
 }
 
 QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults& results,
-                                   const ClosureSettings& settings, char separator)
+                                   const ClosureSettings& settings, DecimalSeparator separator)
 {
     const ClosureLimits& limits = settings.Limits;
     const ClosureCheck check = CheckClosure(inputs, settings.Site, limits);

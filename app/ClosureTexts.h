@@ -9,6 +9,7 @@
 
 #include "ClosureCheck.h"
 #include "QueueModel.h"
+#include "DecimalSeparator.h"
 #include "ResultsClipboard.h"
 
 namespace zorvanta {
@@ -34,11 +35,11 @@ struct ClosureSettings {
 /// Reads the fields, numbers in the program's separator. Throws ConversionError with a
 /// message naming the field for a text that is not a number, lanes that are not a whole number
 /// of at least 1, or metres per vehicle not above 0.
-ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, char decimalSeparator);
+ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, DecimalSeparator decimalSeparator);
 
 /// The field texts of a guide's limits, in metres, minutes and hours.
-ClosureFieldTexts TwoMilesTwentyMinutesGuide(const ClosureFieldTexts& current, char decimalSeparator);
-ClosureFieldTexts MileAndHalfGuide(const ClosureFieldTexts& current, char decimalSeparator);
+ClosureFieldTexts TwoMilesTwentyMinutesGuide(const ClosureFieldTexts& current, DecimalSeparator decimalSeparator);
+ClosureFieldTexts MileAndHalfGuide(const ClosureFieldTexts& current, DecimalSeparator decimalSeparator);
 
 /// The smallest changes of the inputs that meet the limits (ClosureCheck.h).
 struct ClosureAnswers {
@@ -51,7 +52,7 @@ ClosureAnswers SolveClosure(const QueueInputs& inputs, const ClosureSettings& se
 /// The check's results as label and value rows: the queue's regime, its measures, a verdict per
 /// applied limit and overall in words, and the road-user delay cost when a value of time is given.
 QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults& results,
-                                   const ClosureSettings& settings, char decimalSeparator);
+                                   const ClosureSettings& settings, DecimalSeparator decimalSeparator);
 
 /// The three answers as sentences; an answer at the end of its range says so in words.
 QStringList ClosureAnswerSentences(const QueueInputs& inputs, const ClosureSettings& settings,

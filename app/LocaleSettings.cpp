@@ -5,14 +5,17 @@
 
 namespace zorvanta {
 
-char DecimalSeparatorFromLocale(const QLocale& locale)
+DecimalSeparator DecimalSeparatorFromLocale(const QLocale& locale)
 {
     const QString symbol = locale.decimalPoint();
-    // The result texts are UTF-8 built from single bytes, so only an ASCII symbol can
-    // stand in for the point; anything wider falls back to ".".
-    if (symbol.size() == 1 && symbol.front().unicode() >= 0x20 && symbol.front().unicode() < 0x7F)
-        return static_cast<char>(symbol.front().unicode());
-    return '.';
+    // One character: one UTF-16 unit, or the two halves of a character beyond the basic plane.
+    const bool oneCharacter =
+        symbol.size() == 1 ? !symbol.front().isSurrogate()
+                           : symbol.size() == 2 && symbol[0].isHighSurrogate() && symbol[1].isLowSurrogate();
+    if (!oneCharacter)
+        return DecimalSeparator();
+    const QByteArray bytes = symbol.toUtf8();
+    return DecimalSeparator::FromUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace zorvanta

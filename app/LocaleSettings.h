@@ -1,10 +1,13 @@
 #pragma once
 
+#include "DecimalSeparator.h"
+
 class QLocale;
 
 namespace zorvanta {
 
-/// The locale's decimal symbol when it is a single ASCII character, otherwise ".".
-char DecimalSeparatorFromLocale(const QLocale& locale);
+/// The locale's decimal symbol when it is one character, whichever (U+066B in Arabic locales
+/// included); "." when it is missing or longer.
+DecimalSeparator DecimalSeparatorFromLocale(const QLocale& locale);
 
 }  // namespace zorvanta

@@ -66,7 +66,7 @@ QWidget* FramedChart(ChartView* chart)
 
 }  // namespace
 
-TMenuGEN::TMenuGEN(char decimalSeparator, QWidget* parent)
+TMenuGEN::TMenuGEN(DecimalSeparator decimalSeparator, QWidget* parent)
     : QWidget(parent), decimalSeparator_(decimalSeparator), placement_(*this)
 {
     InstallAccessibleInterfaces();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "QueueModel.h"
+#include "DecimalSeparator.h"
 #include "WindowPlacement.h"
 
 class QAction;
@@ -41,7 +42,7 @@ public:
     using SaveFileChooser = std::function<std::optional<QString>(const QString& proposedName)>;
 
     /// `decimalSeparator` is used in every real number the table shows.
-    explicit TMenuGEN(char decimalSeparator, QWidget* parent = nullptr);
+    explicit TMenuGEN(DecimalSeparator decimalSeparator, QWidget* parent = nullptr);
     ~TMenuGEN() override;
 
     /// The window the Information command brings to the front.
@@ -100,7 +101,7 @@ private:
     std::optional<QString> RunSaveDialog(const QString& proposedName);
     void RunCommand(const std::function<void()>& command);
 
-    char decimalSeparator_;
+    DecimalSeparator decimalSeparator_;
     WindowPlacement placement_;
     ErrorReporter errorReporter_;
     SaveFileChooser saveFileChooser_;

@@ -17,7 +17,7 @@ QStringList ResultRowLabels()
     };
 }
 
-QStringList ResultValueTexts(const QueueResults& results, char decimalSeparator)
+QStringList ResultValueTexts(const QueueResults& results, DecimalSeparator decimalSeparator)
 {
     const auto whole = [](std::int64_t value) {
         return QString::fromStdString(WholeNumberText(value));

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "DecimalSeparator.h"
 #include "QueueModel.h"
 
 namespace zorvanta {
@@ -11,6 +12,6 @@ QStringList ResultRowLabels();
 
 /// The nine results as the table shows them, in row order: the vehicle counts as whole
 /// numbers, the times and delays as real texts with the given decimal separator.
-QStringList ResultValueTexts(const QueueResults& results, char decimalSeparator);
+QStringList ResultValueTexts(const QueueResults& results, DecimalSeparator decimalSeparator);
 
 }  // namespace zorvanta

@@ -27,7 +27,7 @@ const std::array<const char*, 9> kMeanings = {
 constexpr int kTotalDelayRow = 8;
 
 // The waits behind the total delay of a real queue, read off the diagram.
-QString WaitsOfTheQueue(const QueueInputs& inputs, const QueueResults& results, char separator)
+QString WaitsOfTheQueue(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator separator)
 {
     const DiagramReading atPeakEnd = ReadDiagramAt(inputs, results, results.PeakTime);
     // Every vehicle entering after hour 1 and before the queue clears waits.
@@ -45,7 +45,7 @@ QString WaitsOfTheQueue(const QueueInputs& inputs, const QueueResults& results, 
 
 }  // namespace
 
-QStringList ResultValueExplanations(const QueueInputs& inputs, const QueueResults& results, char decimalSeparator)
+QStringList ResultValueExplanations(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator decimalSeparator)
 {
     const QueueRegime regime = ClassifyRegime(inputs);
     const QString sentence = QString::fromStdString(RegimeSentence(regime));
@@ -62,7 +62,7 @@ QStringList ResultValueExplanations(const QueueInputs& inputs, const QueueResult
 }
 
 QStringList ResultValueTooltips(const QueueInputs& inputs, const QueueResults& results, const QStringList& texts,
-                                char decimalSeparator)
+                                DecimalSeparator decimalSeparator)
 {
     QStringList tooltips = ResultValueExplanations(inputs, results, decimalSeparator);
     for (int row = 0; row < tooltips.size(); ++row)

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "DecimalSeparator.h"
 #include "QueueModel.h"
 
 namespace zorvanta {
@@ -11,11 +12,11 @@ namespace zorvanta {
 /// sentence saying why. The Total delay tooltip of an ordinary peak also gives the longest single
 /// wait and the average wait per vehicle delayed.
 QStringList ResultValueTooltips(const QueueInputs& inputs, const QueueResults& results, const QStringList& texts,
-                                char decimalSeparator);
+                                DecimalSeparator decimalSeparator);
 
 /// The same without the cell's text: what each value means, its unit and the regime sentence.
 /// A screen reader reads it as the cell's description.
-QStringList ResultValueExplanations(const QueueInputs& inputs, const QueueResults& results, char decimalSeparator);
+QStringList ResultValueExplanations(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator decimalSeparator);
 
 /// A value cell's tooltip: its full text, then its explanation on the lines below.
 QString ValueTooltip(const QString& text, const QString& explanation);

@@ -41,7 +41,7 @@ QString Whole(std::int64_t value)
 
 }  // namespace
 
-TVerificaChiusura::TVerificaChiusura(char decimalSeparator, CommandRunner runCommand, QWidget* parent)
+TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandRunner runCommand, QWidget* parent)
     : QWidget(parent, Qt::Window), decimalSeparator_(decimalSeparator), runCommand_(std::move(runCommand))
 {
     InstallAccessibleInterfaces();
@@ -63,7 +63,8 @@ TVerificaChiusura::TVerificaChiusura(char decimalSeparator, CommandRunner runCom
     grid->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(fields_);
 
-    const QString point(decimalSeparator_);
+    const std::string_view separator = decimalSeparator_.Utf8();
+    const QString point = QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size()));
     lanes_ = AddField(QStringLiteral("Corsie"), QStringLiteral("Corsie in coda Lanes holding the queue"),
                       QStringLiteral("[lanes]"), QStringLiteral("2"));
     metresPerVehicle_ = AddField(QStringLiteral("Metri_veicolo"), QStringLiteral("Metri per veicolo Metres per vehicle"),
@@ -218,7 +219,7 @@ void TVerificaChiusura::SetFieldTexts(const ClosureFieldTexts& texts)
     valueOfTime_->setText(texts.ValueOfTime);
 }
 
-void TVerificaChiusura::ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, char))
+void TVerificaChiusura::ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, DecimalSeparator))
 {
     SetFieldTexts(guide(FieldTexts(), decimalSeparator_));
     Verifica_BTNClick();

@@ -8,6 +8,7 @@
 
 #include "ClosureTexts.h"
 #include "QueueModel.h"
+#include "DecimalSeparator.h"
 #include "WindowPlacement.h"
 
 class QLabel;
@@ -31,7 +32,7 @@ public:
     using CommandRunner = std::function<void(const std::function<void()>& command)>;
 
     /// `decimalSeparator` is used in every number it reads and writes.
-    TVerificaChiusura(char decimalSeparator, CommandRunner runCommand, QWidget* parent = nullptr);
+    TVerificaChiusura(DecimalSeparator decimalSeparator, CommandRunner runCommand, QWidget* parent = nullptr);
 
     /// Shows the window, or brings it to the front (restored if minimised) when already shown.
     void ShowInFront();
@@ -58,11 +59,11 @@ private:
     QPushButton* AddButton(const QString& name, const QString& text, const QString& description);
     ClosureFieldTexts FieldTexts() const;
     void SetFieldTexts(const ClosureFieldTexts& texts);
-    void ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, char));
+    void ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, DecimalSeparator));
     void ShowResults();
     QList<ResultRow> CopiedRows() const;
 
-    char decimalSeparator_;
+    DecimalSeparator decimalSeparator_;
     CommandRunner runCommand_;
     WindowPlacement placement_{*this};
     std::optional<QueueInputs> inputs_;

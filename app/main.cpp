@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORVANTA_APP_ID));
 
     // Read once: a change of the regional settings takes effect at the next start.
-    const char decimalSeparator = zorvanta::DecimalSeparatorFromLocale(QLocale::system());
+    const zorvanta::DecimalSeparator decimalSeparator = zorvanta::DecimalSeparatorFromLocale(QLocale::system());
 
     zorvanta::TMenuGEN mainWindow(decimalSeparator);
     // Hidden until the Information command; it never keeps the program running on its own.

@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     zorvanta::ApplyApplicationLook(application);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
-    const char decimalSeparator = zorvanta::DecimalSeparatorFromLocale(QLocale::system());
+    const zorvanta::DecimalSeparator decimalSeparator = zorvanta::DecimalSeparatorFromLocale(QLocale::system());
     zorvanta::TMenuGEN mainWindow(decimalSeparator);
     zorvanta::TInformazioni informationWindow;
     mainWindow.SetInformationWindow(&informationWindow);

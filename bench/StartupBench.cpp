@@ -46,7 +46,7 @@ struct StartedWindows {
 // Creates both windows, shows the main one and runs the event loop until it is painted.
 bool StartUp(StartedWindows& windows)
 {
-    const char decimalSeparator = DecimalSeparatorFromLocale(QLocale::system());
+    const DecimalSeparator decimalSeparator = DecimalSeparatorFromLocale(QLocale::system());
     windows.Main = std::make_unique<TMenuGEN>(decimalSeparator);
     windows.Information = std::make_unique<TInformazioni>();
     windows.Information->setAttribute(Qt::WA_QuitOnClose, false);

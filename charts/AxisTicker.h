@@ -2,6 +2,8 @@
 
 #include <qcustomplot.h>
 
+#include "DecimalSeparator.h"
+
 namespace zorvanta {
 
 /// The ticks of one chart axis: QCustomPlot's tick steps with the labels of TickTexts, in the
@@ -10,7 +12,7 @@ class AxisTicker : public QCPAxisTicker {
 public:
     explicit AxisTicker(const QCPAxis* axis) : axis_(axis) {}
 
-    void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+    void SetDecimalSeparator(DecimalSeparator separator) { decimalSeparator_ = separator; }
 
 protected:
     double getTickStep(const QCPRange& range) override;
@@ -23,7 +25,7 @@ private:
     bool LabelsFit(const QVector<double>& ticks, const QCPRange& range, double step) const;
 
     const QCPAxis* axis_;
-    char decimalSeparator_ = '.';
+    DecimalSeparator decimalSeparator_ = '.';
     double step_ = 1.0;  ///< of the ticks last created [axis units]
 };
 

@@ -56,7 +56,7 @@ ChartPlot::ChartPlot(QWidget* parent) : QCustomPlot(parent), plotRect_(axisRect(
     ShowContents({});
 }
 
-void ChartPlot::SetDecimalSeparator(char separator)
+void ChartPlot::SetDecimalSeparator(DecimalSeparator separator)
 {
     for (const QSharedPointer<AxisTicker>& ticker : tickers_)
         ticker->SetDecimalSeparator(separator);

@@ -2,6 +2,7 @@
 
 #include <qcustomplot.h>
 
+#include "DecimalSeparator.h"
 #include "ChartContents.h"
 #include "ChartGeometry.h"
 
@@ -21,7 +22,7 @@ public:
     const ChartContents& Contents() const { return contents_; }
 
     /// The decimal separator of the axes' tick labels.
-    void SetDecimalSeparator(char separator);
+    void SetDecimalSeparator(DecimalSeparator separator);
 
     void SetAutomatic(bool automatic) { automatic_ = automatic; }
     bool IsAutomatic() const { return automatic_; }

@@ -32,12 +32,12 @@ void TakeNearer(NearestBar& nearest, const BarRun& run, int barSeries, double ti
         nearest = {x, run.Height, distance, barSeries};
 }
 
-std::string Hours(double hours, char separator) { return ShortNumberText(hours, 4, separator); }
+std::string Hours(double hours, DecimalSeparator separator) { return ShortNumberText(hours, 4, separator); }
 
 }  // namespace
 
 std::optional<HoverReadout> CumulativeReadout(const QueueInputs& inputs, const QueueResults& results, double time,
-                                              char decimalSeparator)
+                                              DecimalSeparator decimalSeparator)
 {
     const DiagramReading reading = ReadDiagramAt(inputs, results, time);
     if (std::isnan(reading.Entered) || std::isnan(reading.Left))
@@ -53,7 +53,7 @@ std::optional<HoverReadout> CumulativeReadout(const QueueInputs& inputs, const Q
     return readout;
 }
 
-std::optional<HoverReadout> EnteringReadout(const ChartContents& entering, double time, char decimalSeparator)
+std::optional<HoverReadout> EnteringReadout(const ChartContents& entering, double time, DecimalSeparator decimalSeparator)
 {
     if (std::isnan(time))
         return std::nullopt;
@@ -95,14 +95,14 @@ std::optional<HoverReadout> EnteringReadout(const ChartContents& entering, doubl
 
 ReadoutSource CumulativeReadoutSource(const QueueInputs& inputs, const QueueResults& results)
 {
-    return [inputs, results](double time, char separator) {
+    return [inputs, results](double time, DecimalSeparator separator) {
         return CumulativeReadout(inputs, results, time, separator);
     };
 }
 
 ReadoutSource EnteringReadoutSource(const QueueInputs& inputs, const QueueResults& results)
 {
-    return [contents = EnteringChartContents(inputs, results)](double time, char separator) {
+    return [contents = EnteringChartContents(inputs, results)](double time, DecimalSeparator separator) {
         return EnteringReadout(contents, time, separator);
     };
 }

@@ -54,7 +54,7 @@ void ChartView::SetReadoutSource(ReadoutSource source)
         HoverAt(*pointer_);
 }
 
-void ChartView::SetDecimalSeparator(char separator)
+void ChartView::SetDecimalSeparator(DecimalSeparator separator)
 {
     decimalSeparator_ = separator;
     plot_->SetDecimalSeparator(separator);

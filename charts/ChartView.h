@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "DecimalSeparator.h"
 #include "ChartContents.h"
 #include "ChartGeometry.h"
 #include "ChartReadouts.h"
@@ -38,7 +39,7 @@ public:
     /// What the hover read-out shows over the plot; an empty source shows none.
     void SetReadoutSource(ReadoutSource source);
     /// The decimal separator of the numbers the chart writes: tick labels and read-out ("." until set).
-    void SetDecimalSeparator(char separator);
+    void SetDecimalSeparator(DecimalSeparator separator);
     /// The lines the hover read-out shows now; empty while it is not shown.
     QStringList ReadoutLines() const;
 
@@ -100,7 +101,7 @@ private:
     bool rightDragMoved_ = false;  ///< the right button moved since its press: a pan, no menu
     QMenu* contextMenu_ = nullptr; ///< made on first use
 
-    char decimalSeparator_ = '.';
+    DecimalSeparator decimalSeparator_ = '.';
     ReadoutSource readoutSource_;
     QImage picture_;               ///< the chart as last drawn, at the screen's pixel ratio
     bool pictureValid_ = false;

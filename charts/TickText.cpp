@@ -1,8 +1,8 @@
 #include "TickText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace zorvanta {
 
@@ -24,11 +24,13 @@ std::string Superscript(int exponent)
 }
 
 // The text with `fractionDigits` decimals, trailing zeros and a bare separator dropped.
-std::string Decimals(double value, int fractionDigits, char separator)
+std::string Decimals(double value, int fractionDigits, DecimalSeparator separator)
 {
+    // The standard formatter never looks at the C library's locale, unlike printf; 400
+    // characters hold any double's integer digits and the decimals.
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", fractionDigits, value);
-    std::string text = buffer;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, fractionDigits);
+    std::string text(buffer, written.ptr);
     const std::size_t point = text.find('.');
     if (point != std::string::npos) {
         while (text.back() == '0')
@@ -36,7 +38,7 @@ std::string Decimals(double value, int fractionDigits, char separator)
         if (text.back() == '.')
             text.pop_back();
         else
-            text[point] = separator;
+            text.replace(point, 1, separator.Utf8());
     }
     if (text == "-0")
         text = "0";
@@ -58,7 +60,7 @@ int LowestDigitExponent(double step)
 
 }  // namespace
 
-std::vector<std::string> TickTexts(const std::vector<double>& ticks, double step, char decimalSeparator)
+std::vector<std::string> TickTexts(const std::vector<double>& ticks, double step, DecimalSeparator decimalSeparator)
 {
     double largest = 0.0;
     for (double tick : ticks)

@@ -168,7 +168,7 @@ std::string WholeNumberText(std::int64_t value)
     return std::string(buffer, result.ptr);
 }
 
-std::string RealNumberText(double value, char decimalSeparator)
+std::string RealNumberText(double value, DecimalSeparator decimalSeparator)
 {
     // Step 1: zero and the non-finite values.
     if (std::isnan(value)) return "NAN";
@@ -228,7 +228,7 @@ std::string RealNumberText(double value, char decimalSeparator)
     if (e > 15 || e < -3) {  // scientific
         text += digits[0];
         if (count > 1) {
-            text += decimalSeparator;
+            text += decimalSeparator.Utf8();
             text.append(digits, 1, std::string::npos);
         }
         text += 'E';
@@ -236,12 +236,12 @@ std::string RealNumberText(double value, char decimalSeparator)
     } else if (e > 0) {  // fixed, at least one digit before the separator
         for (int k = 0; k < e; ++k) text += k < count ? digits[static_cast<std::size_t>(k)] : '0';
         if (count > e) {
-            text += decimalSeparator;
+            text += decimalSeparator.Utf8();
             text.append(digits, static_cast<std::size_t>(e), std::string::npos);
         }
     } else {  // fixed, below one
         text += '0';
-        text += decimalSeparator;
+        text += decimalSeparator.Utf8();
         text.append(static_cast<std::size_t>(-e), '0');
         text += digits;
     }

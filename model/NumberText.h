@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "DecimalSeparator.h"
+
 namespace zorvanta {
 
 /// A text that is not a number. Message() is the message shown to the user, whole: it quotes
@@ -33,6 +35,6 @@ std::optional<double> ParseDecimalNumber(std::string_view text, std::string_view
 std::string WholeNumberText(std::int64_t value);
 
 /// General format with 15 significant digits ("INF", "-INF", "NAN" for non-finite values).
-std::string RealNumberText(double value, char decimalSeparator = '.');
+std::string RealNumberText(double value, DecimalSeparator decimalSeparator = '.');
 
 }  // namespace zorvanta

@@ -1,34 +1,37 @@
 #include "ReadingText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace zorvanta {
 
-std::string ShortNumberText(double value, int significantDigits, char decimalSeparator)
+std::string ShortNumberText(double value, int significantDigits, DecimalSeparator decimalSeparator)
 {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
         return value > 0 ? "INF" : "-INF";
     const int digits = significantDigits < 1 ? 1 : (significantDigits > 17 ? 17 : significantDigits);
+    // The standard formatter never looks at the C library's locale, unlike printf.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-    std::string text(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    std::string text(buffer, written.ptr);
     std::string exponent;
     if (const std::size_t e = text.find('e'); e != std::string::npos) {
-        exponent = "E" + std::to_string(std::atoi(text.c_str() + e + 1));
+        int power = 0;
+        std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
+        exponent = "E" + std::to_string(power);
         text.erase(e);
     }
     if (const std::size_t point = text.find('.'); point != std::string::npos)
-        text[point] = decimalSeparator;
+        text.replace(point, 1, decimalSeparator.Utf8());
     if (text == "-0")
         text = "0";
     return text + exponent;
 }
 
-std::string VehiclesText(double vehicles, char decimalSeparator)
+std::string VehiclesText(double vehicles, DecimalSeparator decimalSeparator)
 {
     if (!std::isfinite(vehicles) || std::fabs(vehicles) >= 1e15)
         return ShortNumberText(vehicles, 4, decimalSeparator);
@@ -47,7 +50,7 @@ std::string ClockText(double hours)
     return buffer;
 }
 
-std::string WaitText(double hours, char decimalSeparator)
+std::string WaitText(double hours, DecimalSeparator decimalSeparator)
 {
     if (std::isfinite(hours) && std::fabs(hours) < 1.0)
         return ShortNumberText(hours * 60.0, 3, decimalSeparator) + " min";

@@ -16,6 +16,7 @@ linux_packages=(
   fonts-dejavu-core fonts-liberation2
   time
   desktop-file-utils appstream file dpkg-dev lintian
+  locales
 )
 # Cross compilers with the posix thread model (Qt needs it), Wine to run the tests, NSIS for the installer.
 windows_packages=(
@@ -44,4 +45,14 @@ if ((${#missing[@]} > 0)); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A process locale whose C library formats numbers with a comma, for the tests that check the
+# number texts never follow the C library's locale.
+if [[ ${1:-} != --windows ]] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  if [[ $(id -u) -eq 0 ]]; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  else
+    echo "The de_DE.UTF-8 locale is missing; run this script as root to make it." >&2
+  fi
 fi

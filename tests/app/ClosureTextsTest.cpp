@@ -12,7 +12,7 @@ namespace {
 
 const ClosureFieldTexts kDefaults{"2", "7.5", "3200", "20", "", "", ""};
 
-std::string Rejection(const ClosureFieldTexts& texts, char separator = '.')
+std::string Rejection(const ClosureFieldTexts& texts, DecimalSeparator separator = '.')
 {
     try {
         ReadClosureSettings(texts, separator);

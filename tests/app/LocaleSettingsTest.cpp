@@ -10,26 +10,40 @@ namespace {
 struct LocaleCase {
     const char* Name;
     QLocale Locale;
-    char Separator;
+    const char* Separator;  ///< UTF-8
 };
 
 class DecimalSeparatorTest : public ::testing::TestWithParam<LocaleCase> {};
 
-TEST_P(DecimalSeparatorTest, TakesTheLocalesPointWhenItIsOneAsciiCharacter)
+TEST_P(DecimalSeparatorTest, TakesTheLocalesPointWhenItIsOneCharacter)
 {
-    EXPECT_EQ(DecimalSeparatorFromLocale(GetParam().Locale), GetParam().Separator);
+    EXPECT_EQ(DecimalSeparatorFromLocale(GetParam().Locale).Utf8(), GetParam().Separator);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, DecimalSeparatorTest,
     ::testing::Values(
-        LocaleCase{"C", QLocale::c(), '.'},
-        LocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), '.'},
-        LocaleCase{"Italian", QLocale(QLocale::Italian, QLocale::Italy), ','},
-        LocaleCase{"German", QLocale(QLocale::German, QLocale::Germany), ','},
-        // Arabic digits come with the Arabic decimal separator, which a byte cannot hold.
-        LocaleCase{"ArabicEgypt", QLocale(QLocale::Arabic, QLocale::Egypt), '.'}),
+        LocaleCase{"C", QLocale::c(), "."},
+        LocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), "."},
+        LocaleCase{"Italian", QLocale(QLocale::Italian, QLocale::Italy), ","},
+        LocaleCase{"German", QLocale(QLocale::German, QLocale::Germany), ","},
+        // The Arabic decimal separator U+066B, two bytes in UTF-8, is written as it is.
+        LocaleCase{"ArabicEgypt", QLocale(QLocale::Arabic, QLocale::Egypt), "\xd9\xab"}),
     [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace zorvanta
+
+namespace zorvanta {
+namespace {
+
+TEST(DecimalSeparator, OneWellFormedCharacterOrElseAPoint)
+{
+    EXPECT_EQ(DecimalSeparator::FromUtf8("\xd9\xab").Utf8(), "\xd9\xab");
+    EXPECT_EQ(DecimalSeparator::FromUtf8("\xf0\x9f\x9a\x97").Utf8(), "\xf0\x9f\x9a\x97");
+    for (const char* refused : {"", ",,", "\xd9", "\xd9\x41", "\xab", "ab"})
+        EXPECT_EQ(DecimalSeparator::FromUtf8(refused).Utf8(), ".") << refused;
+}
 
 }  // namespace
 }  // namespace zorvanta

@@ -55,7 +55,7 @@ class MainWindowHarness {
 public:
     enum class SaveDialog { Scripted, Real };
 
-    explicit MainWindowHarness(char decimalSeparator, SaveDialog saveDialog = SaveDialog::Scripted)
+    explicit MainWindowHarness(DecimalSeparator decimalSeparator, SaveDialog saveDialog = SaveDialog::Scripted)
         : window(decimalSeparator)
     {
         window.SetErrorReporter([this](const QString& text) { reports << text; });

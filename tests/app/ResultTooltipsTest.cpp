@@ -12,7 +12,7 @@
 namespace zorvanta {
 namespace {
 
-QStringList TooltipsFor(QueueInputs in, char separator = '.')
+QStringList TooltipsFor(QueueInputs in, DecimalSeparator separator = '.')
 {
     const QueueResults results = ComputeQueue(in);
     return ResultValueTooltips(in, results, ResultValueTexts(results, separator), separator);

@@ -35,7 +35,7 @@ std::vector<DrawnLabel> DrawnLabels(const QCPAxis& axis)
     return labels;
 }
 
-void ExpectDistinctAndApart(const QCPAxis& axis, char separator, const char* where)
+void ExpectDistinctAndApart(const QCPAxis& axis, DecimalSeparator separator, const char* where)
 {
     SCOPED_TRACE(where);
     const std::vector<DrawnLabel> labels = DrawnLabels(axis);
@@ -59,7 +59,7 @@ class ChartAxisLabelsTest : public ChartViewTest, public testing::WithParamInter
 
 TEST_P(ChartAxisLabelsTest, StayDistinctAndApartThroughTwelveZoomsFarFromZero)
 {
-    const char separator = GetParam();
+    const DecimalSeparator separator = GetParam();
     view.SetDecimalSeparator(separator);
     ShowView();
     const QueueInputs inputs{2147483647, 2147483647, 2147483647, 2147483647};

@@ -19,7 +19,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines CumulativeLines(QueueInputs in, double time, char separator = '.')
+Lines CumulativeLines(QueueInputs in, double time, DecimalSeparator separator = '.')
 {
     const std::optional<HoverReadout> readout = CumulativeReadout(in, ComputeQueue(in), time, separator);
     return readout ? readout->Lines : Lines{};

@@ -43,3 +43,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace zorvanta
+
+#include <clocale>
+
+namespace zorvanta {
+namespace {
+
+// The C library's numeric locale (a plug-in or a host may set it) changes no label.
+TEST(TickTextLocale, LabelsDoNotFollowTheProcessLocale)
+{
+    const auto labels = [] {
+        return std::vector<std::vector<std::string>>{TickTexts({0, 2.5, 5, 7.5}, 2.5, '.'),
+                                                     TickTexts({0, 2.5e9, 5e9}, 2.5e9, ','),
+                                                     TickTexts({0.00015, 0.0002}, 0.00005, '.')};
+    };
+    const auto inC = labels();
+    EXPECT_EQ(inC[0], (std::vector<std::string>{"0", "2.5", "5", "7.5"}));
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing: scripts/install-deps.sh makes it";
+    const auto inGerman = labels();
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(inGerman, inC);
+}
+
+}  // namespace
+}  // namespace zorvanta

@@ -330,3 +330,18 @@ TEST(ParseDecimalNumber, RejectsAnythingElse)
 
 }  // namespace
 }  // namespace zorvanta
+
+namespace zorvanta {
+namespace {
+
+// Any one character of the regional settings is the separator, as it is.
+TEST(RealTextSeparator, NonAsciiSeparatorIsWrittenWhole)
+{
+    const DecimalSeparator arabic = DecimalSeparator::FromUtf8("\xd9\xab");
+    EXPECT_EQ(RealNumberText(7.857142857142857, arabic), "7\xd9\xab" "85714285714286");
+    EXPECT_EQ(RealNumberText(1.5e-6, arabic), "1\xd9\xab" "5E-6");
+    EXPECT_EQ(RealNumberText(12000, arabic), "12000");
+}
+
+}  // namespace
+}  // namespace zorvanta

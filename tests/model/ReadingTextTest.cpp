@@ -97,3 +97,23 @@ TEST(RegimeSentence, SaysWhyTheResultsAreNoRealQueue)
 
 }  // namespace
 }  // namespace zorvanta
+
+#include <clocale>
+
+namespace zorvanta {
+namespace {
+
+// The C library's numeric locale changes no reading.
+TEST(ReadingTextLocale, TextsDoNotFollowTheProcessLocale)
+{
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing: scripts/install-deps.sh makes it";
+    const std::string wait = WaitText(2.5, '.');
+    const std::string large = ShortNumberText(1.25e20, 4, '.');
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(wait, "2.5 h");
+    EXPECT_EQ(large, "1.25E20");
+}
+
+}  // namespace
+}  // namespace zorvanta
