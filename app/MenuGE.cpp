@@ -217,6 +217,9 @@ QSplitter* TMenuGEN::CreateCharts()
         chart->setFocusPolicy(Qt::NoFocus);
         chart->SetDecimalSeparator(decimalSeparator_);
     }
+    // Vector files of a chart carry the name its Save command proposes.
+    chart1_->SetDocumentTitle(QStringLiteral("Veicoli"));
+    chart2_->SetDocumentTitle(QStringLiteral("Veicoli entranti"));
     chart1_->SetContents(InitialCumulativeChartContents());
     chart2_->SetContents(InitialEnteringChartContents());
 

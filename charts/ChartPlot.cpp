@@ -89,6 +89,8 @@ void ChartPlot::ShowTitle(const ChartContents& contents)
 
 void ChartPlot::ShowLegend(bool visible)
 {
+    // A legend out of the layout would still be drawn, at the top left with its items.
+    legend->setVisible(visible);
     const bool shown = legendColumn_->layout() != nullptr;
     if (visible && !shown) {
         body_->addElement(0, 1, legendColumn_);
@@ -160,6 +162,9 @@ void ChartPlot::Paint(QCPPainter* painter, const QSize& size)
 {
     setViewport(QRect(QPoint(0, 0), size));
     painter->setMode(QCPPainter::pmNoCaching);  // no cached label pixmaps: screen and export draw alike
+    // Hairline pens (QCustomPlot's axes and grid) become one unit wide: two device pixels at a
+    // display scale of 2, as the texts beside them double, and one pixel in a saved bitmap.
+    painter->setMode(QCPPainter::pmNonCosmetic);
     // The number of ticks follows the plot's length, which follows the labels: lay out once
     // more, so that every drawing ends in the same layout whatever was drawn before.
     updateLayout();

@@ -63,23 +63,30 @@ void ChartView::SetDecimalSeparator(DecimalSeparator separator)
         HoverAt(*pointer_);
 }
 
+void ChartView::SetDocumentTitle(const QString& title)
+{
+    documentTitle_ = title;
+}
+
 QStringList ChartView::ReadoutLines() const { return readout_ ? readout_->Lines : QStringList(); }
 
-void ChartView::DrawOnto(QPaintDevice& device)
+void ChartView::DrawOnto(QPaintDevice& device, qreal scale)
 {
     QCPPainter painter(&device);
+    painter.scale(scale, scale);
     painter.fillRect(QRect(QPoint(0, 0), size()), Qt::white);
     plot_->Paint(&painter, size());
 }
 
 QImage ChartView::RenderImage()
 {
-    return RenderDrawing([this](QPaintDevice& device) { DrawOnto(device); }, size());
+    return RenderDrawing([this](QPaintDevice& device, qreal scale) { DrawOnto(device, scale); }, size());
 }
 
 void ChartView::SaveToBitmapFile(const QString& fileName)
 {
-    WriteDrawingFile([this](QPaintDevice& device) { DrawOnto(device); }, size(), fileName);
+    WriteDrawingFile([this](QPaintDevice& device, qreal scale) { DrawOnto(device, scale); }, size(), fileName,
+                     documentTitle_);
 }
 
 void ChartView::CopyImage()

@@ -49,6 +49,8 @@ public:
     /// bitmap as RenderImage draws it, or the same drawing as SVG or PDF shapes and text.
     /// Throws std::runtime_error with the message for the user.
     void SaveToBitmapFile(const QString& fileName);
+    /// The name an SVG or PDF file of this chart carries as its title.
+    void SetDocumentTitle(const QString& title);
     /// Puts the chart on the clipboard as the image a bitmap save would write.
     void CopyImage();
 
@@ -79,7 +81,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void DrawOnto(QPaintDevice& device);
+    void DrawOnto(QPaintDevice& device, qreal scale);
     void ShowContextMenu(QPoint globalPos);
     void LayOut() const;
     // The drawn chart is kept as a picture, so that a pointer move paints only the read-out
@@ -103,6 +105,7 @@ private:
 
     DecimalSeparator decimalSeparator_ = '.';
     ReadoutSource readoutSource_;
+    QString documentTitle_;
     QImage picture_;               ///< the chart as last drawn, at the screen's pixel ratio
     bool pictureValid_ = false;
     std::optional<QPoint> pointer_;        ///< where the pointer hovers, while it does [pixels]

@@ -62,9 +62,9 @@ QByteArray WithoutResolution(QByteArray bytes, ImageFileFormat format)
     return bytes;
 }
 
-QByteArray EncodeVector(const ChartDrawing& draw, const QSize& size, ImageFileFormat format)
+QByteArray EncodeVector(const ChartDrawing& draw, const QSize& size, ImageFileFormat format, const QString& title)
 {
-    QByteArray bytes = format == ImageFileFormat::Svg ? EncodeSvg(draw, size) : EncodePdf(draw, size);
+    QByteArray bytes = format == ImageFileFormat::Svg ? EncodeSvg(draw, size, title) : EncodePdf(draw, size, title);
     if (bytes.isEmpty())
         throw std::runtime_error(kSaveFailed);
     return bytes;
@@ -133,28 +133,29 @@ QImage RenderDrawing(const ChartDrawing& draw, const QSize& size)
     if (image.isNull())
         return image;
     image.fill(Qt::white);
-    draw(image);
+    draw(image, 1.0);
     return image;
 }
 
-void WriteImageFile(const QImage& image, const QString& fileName)
+void WriteImageFile(const QImage& image, const QString& fileName, const QString& title)
 {
     const ImageFileFormat format = RequiredFormat(fileName);
     if (!IsVectorFormat(format)) {
         WriteFileBytes(EncodeBitmap(image, format), fileName);
         return;
     }
-    const auto drawImage = [&image](QPaintDevice& device) {
+    const auto drawImage = [&image](QPaintDevice& device, qreal scale) {
         QPainter painter(&device);
+        painter.scale(scale, scale);
         painter.drawImage(QRect(QPoint(0, 0), image.size()), image, image.rect());
     };
-    WriteFileBytes(EncodeVector(drawImage, image.size(), format), fileName);
+    WriteFileBytes(EncodeVector(drawImage, image.size(), format, title), fileName);
 }
 
-void WriteDrawingFile(const ChartDrawing& draw, const QSize& size, const QString& fileName)
+void WriteDrawingFile(const ChartDrawing& draw, const QSize& size, const QString& fileName, const QString& title)
 {
     const ImageFileFormat format = RequiredFormat(fileName);
-    const QByteArray bytes = IsVectorFormat(format) ? EncodeVector(draw, size, format)
+    const QByteArray bytes = IsVectorFormat(format) ? EncodeVector(draw, size, format, title)
                                                     : EncodeBitmap(RenderDrawing(draw, size), format);
     WriteFileBytes(bytes, fileName);
 }

@@ -35,10 +35,12 @@ QImage RenderDrawing(const ChartDrawing& draw, const QSize& size);
 /// ...; ".svg" and ".pdf" hold the image as a picture). The whole file is encoded in memory
 /// first, so a failed encoder never touches the target. Throws std::runtime_error with the
 /// message for the user ("Saving bitmap failed.", "Cannot create file ...").
-void WriteImageFile(const QImage& image, const QString& fileName);
+void WriteImageFile(const QImage& image, const QString& fileName, const QString& title = QString());
 
 /// Writes a drawing of this logical size in the format its file name's extension names:
 /// a bitmap rendered by RenderDrawing, or an SVG or PDF drawing. Throws as WriteImageFile.
-void WriteDrawingFile(const ChartDrawing& draw, const QSize& size, const QString& fileName);
+/// `title` names the drawing inside SVG and PDF files.
+void WriteDrawingFile(const ChartDrawing& draw, const QSize& size, const QString& fileName,
+                      const QString& title = QString());
 
 }  // namespace zorvanta

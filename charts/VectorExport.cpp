@@ -11,14 +11,14 @@ namespace zorvanta {
 
 namespace {
 
-// At 96 units per inch the SVG's size in millimetres is the chart's size in CSS pixels.
-constexpr int kSvgUnitsPerInch = 96;
-// One PDF point per unit keeps the page exactly the chart's logical size.
-constexpr int kPdfUnitsPerInch = 72;
+// Fonts are resolved at the screen's 96 units per inch; at that resolution the SVG's size in
+// millimetres is also the chart's size in CSS pixels.
+constexpr int kUnitsPerInch = 96;
+constexpr int kPointsPerInch = 72;
 
 }  // namespace
 
-QByteArray EncodeSvg(const ChartDrawing& draw, const QSize& size)
+QByteArray EncodeSvg(const ChartDrawing& draw, const QSize& size, const QString& title)
 {
     if (size.isEmpty())
         return {};
@@ -30,12 +30,13 @@ QByteArray EncodeSvg(const ChartDrawing& draw, const QSize& size)
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(kSvgUnitsPerInch);
-    draw(svg);
+    svg.setResolution(kUnitsPerInch);
+    svg.setTitle(title);
+    draw(svg, 1.0);
     return bytes;
 }
 
-QByteArray EncodePdf(const ChartDrawing& draw, const QSize& size)
+QByteArray EncodePdf(const ChartDrawing& draw, const QSize& size, const QString& title)
 {
     if (size.isEmpty())
         return {};
@@ -45,12 +46,15 @@ QByteArray EncodePdf(const ChartDrawing& draw, const QSize& size)
         return {};
     {
         QPdfWriter pdf(&buffer);
-        pdf.setResolution(kPdfUnitsPerInch);
+        pdf.setResolution(kUnitsPerInch);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Zorvanta"));
         const QPageLayout page(QPageSize(QSizeF(size), QPageSize::Point), QPageLayout::Portrait,
                                QMarginsF(0, 0, 0, 0));
         if (!pdf.setPageLayout(page))
             return {};
-        draw(pdf);
+        // The page is the chart's size in points, 4/3 device units each at 96 units per inch.
+        draw(pdf, static_cast<qreal>(kUnitsPerInch) / kPointsPerInch);
     }  // the writer finishes the document when its painter ends, at the latest here
     return bytes;
 }

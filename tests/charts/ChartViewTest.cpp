@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvanta::chart_test {
@@ -276,6 +277,39 @@ TEST_F(ChartViewTest, DrawsBarsNearTwoToTheSixtyThreeHours)
         EXPECT_TRUE(IsFiniteRange(view.XRange()));
         EXPECT_FALSE(view.RenderImage().isNull());
     }
+}
+
+}  // namespace
+}  // namespace zorvanta::chart_test
+
+namespace zorvanta::chart_test {
+namespace {
+
+// Rows of device pixels the capacity line covers in one pixel column of the shown chart.
+int GreenRowsAt(const QImage& image, int x)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(x, y);
+        rows += c.green() >= 80 && c.green() - std::max(c.red(), c.blue()) >= 50;
+    }
+    return rows;
+}
+
+// Run also at display scale 2 (ctest entry test_charts.lines_at_scale_2): a line of width 1 is
+// one logical unit on screen, as thick as the texts beside it grow, and one pixel in a saved bitmap.
+TEST_F(ChartViewTest, LinesAtDisplayScaleAreOneUnitWide)
+{
+    view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage screen = view.grab().toImage();
+    const qreal ratio = view.devicePixelRatioF();
+    // The middle of the plot: only the capacity line is green there, above the blue bars.
+    const QRect plot = view.PlotArea();
+    const int x = static_cast<int>(std::lround((plot.left() + plot.width() * 0.5) * ratio));
+    EXPECT_EQ(GreenRowsAt(screen, x), static_cast<int>(std::lround(ratio))) << "at display scale " << ratio;
+    EXPECT_EQ(GreenRowsAt(view.RenderImage(), static_cast<int>(plot.left() + plot.width() * 0.5)), 1);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -62,16 +65,25 @@ SvgSummary ReadSvg(const QByteArray& bytes)
     return summary;
 }
 
-// Runs a poppler tool on a file; none when the tool is missing.
+// Runs another program; its standard output, or none when it is missing or fails.
+std::optional<QByteArray> RunProgram(const QString& program, const QStringList& arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+// Runs a poppler tool on a file; none when the tool is missing, empty when it fails.
 std::optional<QString> Poppler(const QString& tool, const QStringList& arguments)
 {
     if (QStandardPaths::findExecutable(tool).isEmpty())
         return std::nullopt;
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const std::optional<QByteArray> output = RunProgram(tool, arguments);
+    return output ? QString::fromUtf8(*output) : QString();
 }
 
 class VectorExportTest : public testing::Test {
@@ -168,6 +180,78 @@ TEST_F(VectorExportTest, PdfIsOnePageOfTheChartsSizeWithSearchableText)
             EXPECT_TRUE(text->contains(QString::fromUtf8(word))) << name << ": " << word << " in "
                                                                 << text->toStdString();
     }
+}
+
+// Pixels clearly red (peak bars) or clearly green (the capacity line, which other renderers
+// smooth over two rows): a channel well above the other two.
+int CountColour(const QImage& image, bool red)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += red ? (c.red() - std::max(c.green(), c.blue()) >= 100)
+                         : (c.green() >= 80 && c.green() - std::max(c.red(), c.blue()) >= 50);
+        }
+    return count;
+}
+
+// Share of pixels alike between two images of one size: text edges may differ, nothing else.
+double AlikeShare(const QImage& a, const QImage& b)
+{
+    int alike = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            alike += (std::abs(p.red() - q.red()) < 48 && std::abs(p.green() - q.green()) < 48
+                      && std::abs(p.blue() - q.blue()) < 48) ? 1 : 0;
+        }
+    return static_cast<double>(alike) / (a.width() * a.height());
+}
+
+TEST_F(VectorExportTest, OtherProgramsRenderTheFilesAsTheBitmapShowsTheChart)
+{
+    const QImage bitmap = view.RenderImage();
+    Save("chart.svg");
+    Save("chart.pdf");
+    const std::optional<QByteArray> fromSvg = RunProgram("rsvg-convert", {"--width", "586", "--height", "261", Path("chart.svg")});
+    const std::optional<QByteArray> fromPdf = RunProgram("pdftoppm", {"-r", "72", "-png", "-singlefile", Path("chart.pdf")});
+    if (!fromSvg || !fromPdf)
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) or pdftoppm (poppler-utils) is not installed";
+    for (const auto& [name, bytes] : {std::pair{"svg", *fromSvg}, std::pair{"pdf", *fromPdf}}) {
+        SCOPED_TRACE(name);
+        QImage drawn = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(drawn.size(), bitmap.size());
+        // Nothing drawn that the chart does not show (the hidden legend's red and green items,
+        // say), nothing missing; dotted grid lines and text edges may be rasterised otherwise.
+        EXPECT_NEAR(CountColour(drawn, true), CountColour(bitmap, true), CountColour(bitmap, true) / 50 + 4);
+        EXPECT_GE(CountColour(drawn, false), CountColour(bitmap, false));
+        EXPECT_LE(CountColour(drawn, false), 2 * CountColour(bitmap, false) + 8);
+        EXPECT_GT(AlikeShare(drawn, bitmap), 0.95);
+    }
+}
+
+TEST_F(VectorExportTest, PdfTextsHaveTheScreensSizeAndTheFilesCarryTheChartsName)
+{
+    view.SetDocumentTitle("Veicoli entranti");
+    Save("sized.pdf");
+    const std::optional<QByteArray> boxes = RunProgram("pdftotext", {"-bbox", Path("sized.pdf"), "-"});
+    const std::optional<QByteArray> info = RunProgram("pdfinfo", {Path("sized.pdf")});
+    if (!boxes || !info)
+        GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) are not installed";
+    // The axis title's word box is as tall as the font's line on screen, one point per pixel.
+    const QRegularExpression tempo(R"re(yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">Tempo<)re");
+    const QRegularExpressionMatch match = tempo.match(QString::fromUtf8(*boxes));
+    ASSERT_TRUE(match.hasMatch()) << boxes->toStdString();
+    const double height = match.captured(2).toDouble() - match.captured(1).toDouble();
+    const double screenHeight = QFontMetricsF(view.font()).height();
+    EXPECT_NEAR(height, screenHeight, screenHeight * 0.12) << "a text box of " << height << " pt";
+    EXPECT_TRUE(QString::fromUtf8(*info).contains(QRegularExpression("Title:\\s+Veicoli entranti\\n")))
+        << info->toStdString();
+
+    const QByteArray svg = Save("named.svg");
+    EXPECT_TRUE(svg.contains("<title>Veicoli entranti</title>")) << svg.left(400).toStdString();
 }
 
 TEST_F(VectorExportTest, ZeroSizedChartFailsAndCreatesNothing)
