@@ -314,7 +314,7 @@ void TMenuGEN::RebuildCumulativeChart(const QueueInputs& inputs, const QueueResu
 void TMenuGEN::RebuildEnteringChart(const QueueInputs& inputs, const QueueResults& results)
 {
     chart2_->SetContents(EnteringChartContents(inputs, results));
-    chart2_->SetReadoutSource(EnteringReadoutSource(inputs, results));
+    chart2_->SetReadoutSource(EnteringReadoutSource(chart2_->Contents()));
     chart2_->setAccessibleDescription(EnteringChartDescription(inputs, results, decimalSeparator_));
 }
 

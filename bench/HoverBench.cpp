@@ -45,7 +45,7 @@ void ShowChart(ChartView& view, Chart chart, const QueueInputs& inputs)
         view.SetReadoutSource(CumulativeReadoutSource(inputs, results));
     } else {
         view.SetContents(EnteringChartContents(inputs, results));
-        view.SetReadoutSource(EnteringReadoutSource(inputs, results));
+        view.SetReadoutSource(EnteringReadoutSource(view.Contents()));
     }
     view.show();
     QCoreApplication::processEvents();

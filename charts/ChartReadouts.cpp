@@ -11,25 +11,31 @@ namespace zorvanta {
 
 namespace {
 
-struct NearestBar {
+struct DrawnBar {
     double X = 0.0;
     double Height = 0.0;
-    double Distance = std::numeric_limits<double>::infinity();
     int BarSeries = -1;  ///< 0: the normal flow (left of X), 1: the peak flow (right of X)
 };
 
-// The bar of a run nearest `time`: runs hold bars at whole steps from FirstX.
-void TakeNearer(NearestBar& nearest, const BarRun& run, int barSeries, double time)
+// The topmost bar of a run drawn over `time`: bars stand at whole steps from FirstX, each covering
+// [X - width, X) left of its hour or [X, X + width) right of it, and a later bar covers an earlier one.
+std::optional<double> CoveringBarX(const BarRun& run, double time, double width, bool rightOfX)
 {
-    double steps = RoundHalfEven(time - run.FirstX);
+    // Hours X whose bar covers time lie in (lower, upper]: rightmost first.
+    const double lower = rightOfX ? time - width : time;
+    const double upper = rightOfX ? time : time + width;
     const double last = run.LastX - run.FirstX;
-    steps = steps < 0.0 ? 0.0 : (steps > last ? last : steps);
+    double steps = std::floor(upper - run.FirstX);
+    if (!(steps >= 0.0))
+        return std::nullopt;
+    steps = steps > last ? last : steps;
     const double x = run.FirstX + steps;
-    const double distance = std::fabs(x - time);
-    // At equal distance the bar on the pointer's side wins: the normal flow's bar lies left of its X.
-    const bool onItsSide = barSeries == 0 ? time <= x : time >= x;
-    if (distance < nearest.Distance || (distance == nearest.Distance && onItsSide))
-        nearest = {x, run.Height, distance, barSeries};
+    if (!(x > lower))
+        return std::nullopt;
+    // Right of its hour a bar covers its own hour; left of it, it stops just before.
+    if (!rightOfX && x == time)
+        return std::nullopt;
+    return x;
 }
 
 std::string Hours(double hours, DecimalSeparator separator) { return ShortNumberText(hours, 4, separator); }
@@ -53,29 +59,35 @@ std::optional<HoverReadout> CumulativeReadout(const QueueInputs& inputs, const Q
     return readout;
 }
 
-std::optional<HoverReadout> EnteringReadout(const ChartContents& entering, double time, DecimalSeparator decimalSeparator)
+std::optional<HoverReadout> EnteringReadout(const ChartContents& entering, double time, double barWidth,
+                                            DecimalSeparator decimalSeparator)
 {
     if (std::isnan(time))
         return std::nullopt;
-    NearestBar nearest;
+    DrawnBar nearest;
+    bool hasBars = false;
     std::optional<ChartPoint> capacityStart;
     std::optional<ChartPoint> capacityEnd;
     int barSeries = 0;
     for (const ChartSeries& series : entering.Series) {
         if (series.Kind == SeriesKind::Bar) {
-            for (const BarRun& run : series.Bars)
-                TakeNearer(nearest, run, barSeries, time);
+            // Series and runs are drawn in order, so the last bar found over the time is on top.
+            for (const BarRun& run : series.Bars) {
+                hasBars = true;
+                if (const std::optional<double> x = CoveringBarX(run, time, barWidth, barSeries == 1))
+                    nearest = {*x, run.Height, barSeries};
+            }
             ++barSeries;
         } else if (!capacityStart && !series.Points.empty()) {
             capacityStart = DrawnLinePoint(series.Points.front());
             capacityEnd = DrawnLinePoint(series.Points.back());
         }
     }
-    if (nearest.BarSeries < 0 && !capacityStart)
+    if (!hasBars && !capacityStart)
         return std::nullopt;
 
     HoverReadout readout{time, {}, {}};
-    if (nearest.Distance <= 0.5) {
+    if (nearest.BarSeries >= 0) {
         readout.Lines.push_back("Hour " + Hours(nearest.X, decimalSeparator));
         readout.Lines.push_back((nearest.BarSeries == 0 ? "Normal flow " : "Peak flow ")
                                 + VehiclesText(nearest.Height, decimalSeparator) + " v/h");
@@ -95,15 +107,15 @@ std::optional<HoverReadout> EnteringReadout(const ChartContents& entering, doubl
 
 ReadoutSource CumulativeReadoutSource(const QueueInputs& inputs, const QueueResults& results)
 {
-    return [inputs, results](double time, DecimalSeparator separator) {
+    return [inputs, results](double time, double, DecimalSeparator separator) {
         return CumulativeReadout(inputs, results, time, separator);
     };
 }
 
-ReadoutSource EnteringReadoutSource(const QueueInputs& inputs, const QueueResults& results)
+ReadoutSource EnteringReadoutSource(const ChartContents& entering)
 {
-    return [contents = EnteringChartContents(inputs, results)](double time, DecimalSeparator separator) {
-        return EnteringReadout(contents, time, separator);
+    return [entering](double time, double barWidth, DecimalSeparator separator) {
+        return EnteringReadout(entering, time, barWidth, separator);
     };
 }
 

@@ -26,9 +26,10 @@ struct HoverReadout {
     std::vector<std::string> Lines;      ///< the label's lines, UTF-8
 };
 
-/// Tells what the read-out shows at a time [hours], numbers written with the decimal
-/// separator; nothing where the chart gives no reading.
-using ReadoutSource = std::function<std::optional<HoverReadout>(double time, DecimalSeparator decimalSeparator)>;
+/// Tells what the read-out shows at a time [hours], where a bar is drawn `barWidth` hours wide,
+/// numbers written with the decimal separator; nothing where the chart gives no reading.
+using ReadoutSource =
+    std::function<std::optional<HoverReadout>(double time, double barWidth, DecimalSeparator decimalSeparator)>;
 
 /// The cumulative chart at `time`: a marker on each curve and the time, vehicles entered and
 /// left, the queue and the wait of a vehicle entering then. Nothing where the curves give no
@@ -36,12 +37,15 @@ using ReadoutSource = std::function<std::optional<HoverReadout>(double time, Dec
 std::optional<HoverReadout> CumulativeReadout(const QueueInputs& inputs, const QueueResults& results, double time,
                                               DecimalSeparator decimalSeparator);
 
-/// The entering chart at `time`: the hour of the bar nearest the pointer (within half an hour),
-/// its flow, normal or peak, and the capacity. Nothing when the chart holds no bars or line.
-std::optional<HoverReadout> EnteringReadout(const ChartContents& entering, double time, DecimalSeparator decimalSeparator);
+/// The entering chart at `time`: the bar drawn there, as the chart draws it `barWidth` hours wide
+/// (a normal-flow bar just left of its hour, a peak bar just right of it, later bars over earlier
+/// ones and peak bars over normal ones), with its hour and flow; "no bar" where none is drawn;
+/// and the capacity. Nothing when the chart holds no bars or line.
+std::optional<HoverReadout> EnteringReadout(const ChartContents& entering, double time, double barWidth,
+                                            DecimalSeparator decimalSeparator);
 
 /// The read-out sources of the two charts after a Process.
 ReadoutSource CumulativeReadoutSource(const QueueInputs& inputs, const QueueResults& results);
-ReadoutSource EnteringReadoutSource(const QueueInputs& inputs, const QueueResults& results);
+ReadoutSource EnteringReadoutSource(const ChartContents& entering);
 
 }  // namespace zorvanta

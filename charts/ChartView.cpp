@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "ChartContextMenu.h"
+#include "ChartGeometry.h"
 #include "ChartPlot.h"
 #include "ImageExport.h"
 
@@ -200,7 +201,10 @@ void ChartView::HoverAt(QPoint pointer)
         return;
     }
     const double time = plot_->PixelToCoords(QPointF(pointer)).x();
-    const std::optional<HoverReadout> reading = readoutSource_(time, decimalSeparator_);
+    // Bars are drawn a whole number of pixels wide whatever their spacing: that width in hours.
+    const double barWidth = DrawnBarWidthPixels(plot.width(), MaxBarCount(Contents())) *
+                            std::fabs(plot_->PixelToCoords(QPointF(1.0, 0.0)).x() - plot_->PixelToCoords(QPointF(0.0, 0.0)).x());
+    const std::optional<HoverReadout> reading = readoutSource_(time, barWidth, decimalSeparator_);
     if (!reading) {
         HideReadout();
         return;

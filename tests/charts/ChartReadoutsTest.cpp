@@ -25,9 +25,11 @@ Lines CumulativeLines(QueueInputs in, double time, DecimalSeparator separator = 
     return readout ? readout->Lines : Lines{};
 }
 
+// Bars drawn half an hour wide.
 Lines EnteringLines(QueueInputs in, double time)
 {
-    const std::optional<HoverReadout> readout = EnteringReadout(EnteringChartContents(in, ComputeQueue(in)), time, '.');
+    const std::optional<HoverReadout> readout =
+        EnteringReadout(EnteringChartContents(in, ComputeQueue(in)), time, 0.5, '.');
     return readout ? readout->Lines : Lines{};
 }
 
@@ -62,10 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
          {"Hour 0.5", "Normal flow 800 v/h", "Capacity 1000 v/h"}},
         {"EnteringBarAfterThePeak", EnteringLines({800, 2000, 1000, 2}, 3.8),
          {"Hour 4", "Normal flow 800 v/h", "Capacity 1000 v/h"}},
-        // Hour 3, the peak's end, has no bar, and the bars at 2 and 4 are a whole hour away.
+        // Hour 3, the peak's end, has no bar, and the bars at 2 and 4 end half an hour away.
         {"EnteringGapAtThePeakHour", EnteringLines({800, 2000, 1000, 2}, 3), {"Time 3 h, no bar", "Capacity 1000 v/h"}},
-        {"EnteringLastBar", EnteringLines({800, 2000, 1000, 2}, 13.4),
+        // The last bar stands left of hour 13: past it nothing is drawn.
+        {"EnteringLastBar", EnteringLines({800, 2000, 1000, 2}, 12.6),
          {"Hour 13", "Normal flow 800 v/h", "Capacity 1000 v/h"}},
+        {"EnteringRightOfTheLastBar", EnteringLines({800, 2000, 1000, 2}, 13.1),
+         {"Time 13.1 h, no bar", "Capacity 1000 v/h"}},
         {"EnteringLongestPeak", EnteringLines({800, 2000, 1000, 2147483647}, 1.0e9 + 0.1),
          {"Hour 1E9", "Peak flow 2000 v/h", "Capacity 1000 v/h"}},
     }),
@@ -120,7 +125,7 @@ TEST(EnteringReadout, MarksTheBarTopAndTheCapacityLineWhereItIsDrawn)
 {
     const QueueInputs in{800, 2000, 1000, 2};
     const ChartContents chart = EnteringChartContents(in, ComputeQueue(in));
-    const std::optional<HoverReadout> inside = EnteringReadout(chart, 2.1, '.');
+    const std::optional<HoverReadout> inside = EnteringReadout(chart, 2.1, 0.5, '.');
     ASSERT_TRUE(inside);
     ASSERT_EQ(inside->Markers.size(), 2u);
     EXPECT_EQ(inside->Markers[0].X, 2.0);
@@ -129,10 +134,27 @@ TEST(EnteringReadout, MarksTheBarTopAndTheCapacityLineWhereItIsDrawn)
     EXPECT_EQ(inside->Markers[1].Y, 1000.0);
     EXPECT_EQ(inside->Markers[1].Color, kGreen);
     // The capacity line ends at the end time 13: beyond it the capacity is still told, not marked.
-    const std::optional<HoverReadout> beyond = EnteringReadout(chart, 13.4, '.');
+    const std::optional<HoverReadout> beyond = EnteringReadout(chart, 13.4, 0.5, '.');
     ASSERT_TRUE(beyond);
-    EXPECT_EQ(beyond->Markers.size(), 1u);
-    EXPECT_FALSE(EnteringReadout(InitialEnteringChartContents(), 1.0, '.'));
+    EXPECT_TRUE(beyond->Markers.empty());
+    EXPECT_FALSE(EnteringReadout(InitialEnteringChartContents(), 1.0, 0.5, '.'));
+}
+
+TEST(EnteringReadout, BarsWiderThanAnHourCoverTheirNeighboursAndPeakBarsLieOnTop)
+{
+    // Drawn 2.5 hours wide: the peak bars at 1 and 2 cover [1, 4.5), the bar at 2 on top from 2;
+    // the normal bar at 0.5 covers [-2, 0.5).
+    const QueueInputs in{1200, 2000, 1000, 2};
+    const ChartContents chart = EnteringChartContents(in, ComputeQueue(in));
+    const auto lines = [&](double time) {
+        const std::optional<HoverReadout> readout = EnteringReadout(chart, time, 2.5, '.');
+        return readout ? readout->Lines.front() : std::string("nothing");
+    };
+    EXPECT_EQ(lines(4.4), "Hour 2");
+    EXPECT_EQ(lines(1.5), "Hour 1");
+    EXPECT_EQ(lines(-1.9), "Hour 0.5");
+    EXPECT_EQ(lines(0.5), "Time 0.5 h, no bar");
+    EXPECT_EQ(lines(4.6), "Time 4.6 h, no bar");
 }
 
 }  // namespace

@@ -166,12 +166,42 @@ TEST_F(ChartViewHoverTest, TheScreenFollowsEveryChangeOfTheDrawing)
 TEST_F(ChartViewHoverTest, TheEnteringChartReadsTheBarUnderThePointer)
 {
     view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
-    view.SetReadoutSource(EnteringReadoutSource(kDefaultInputs, kDefaultResults));
+    view.SetReadoutSource(EnteringReadoutSource(view.Contents()));
     ShowView();
     const QImage plain = view.RenderImage();
     Hover(PixelOf(2.1, 1500));
     EXPECT_EQ(view.ReadoutLines(), QStringList({"Hour 2", "Peak flow 2000 v/h", "Capacity 1000 v/h"}));
     EXPECT_EQ(view.RenderImage(), plain);
+}
+
+// Across the plot, at a height every bar reaches, the read-out names a normal-flow bar where
+// the pixel is blue, a peak bar where it is red, and no bar where neither is drawn; a bar's
+// edge columns, where a half pixel decides, are left out.
+TEST_F(ChartViewHoverTest, TheEnteringChartReadsWhatIsDrawnUnderThePointer)
+{
+    for (const QueueInputs in : {kDefaultInputs, QueueInputs{1200, 2000, 1000, 2}, QueueInputs{800, 2000, 1000, 0}}) {
+        SCOPED_TRACE(::testing::Message() << in.NormalFlow << "/" << in.Duration);
+        view.SetContents(EnteringChartContents(in, ComputeQueue(in)));
+        view.SetReadoutSource(EnteringReadoutSource(view.Contents()));
+        ShowView();
+        const QImage drawn = view.RenderImage();
+        const QRect plot = view.PlotArea();
+        const int y = PixelOf(0.0, 100).y();
+        const auto kind = [&](int x) {
+            const QColor c = drawn.pixelColor(x, y);
+            return c == QColor(Qt::blue) ? 'b' : c == QColor(Qt::red) ? 'r' : '-';
+        };
+        for (int x = plot.left() + 2; x < plot.right() - 2; x += 3) {
+            if (kind(x - 1) != kind(x) || kind(x + 1) != kind(x))
+                continue;
+            Hover(QPoint(x, y));
+            const QStringList lines = view.ReadoutLines();
+            ASSERT_GE(lines.size(), 2) << "at pixel " << x;
+            const char expected = kind(x);
+            const char read = lines[1].startsWith("Normal") ? 'b' : lines[1].startsWith("Peak") ? 'r' : '-';
+            EXPECT_EQ(read, expected) << "at pixel " << x << ": " << lines.join(" | ").toStdString();
+        }
+    }
 }
 
 TEST_F(ChartViewHoverTest, WritesTheDecimalSeparator)
