@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -398,7 +399,9 @@ QFileDialog& TMenuGEN::SaveDialog()
     // Made on first use: building Qt's dialog is a good part of start-up time, and the
     // first window shown does not need it.
     if (saveDialog1_ == nullptr) {
-        saveDialog1_ = new SaveFileDialog(this);
+        // A plain QFileDialog: Qt then shows the platform's own dialog wherever it has one.
+        saveDialog1_ = new QFileDialog(this);
+        quotedNames_ = new QuotedNameMending(*saveDialog1_);
         saveDialog1_->setObjectName(QStringLiteral("SaveDialog1"));
         saveDialog1_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog1_->setFileMode(QFileDialog::AnyFile);
@@ -424,7 +427,7 @@ std::optional<QString> TMenuGEN::RunSaveDialog(const QString& proposedName)
     SaveDialog().selectFile(proposedName);
     if (saveDialog1_->exec() != QDialog::Accepted)
         return std::nullopt;
-    const QString file = saveDialog1_->ChosenFile();
+    const QString file = quotedNames_->ChosenFile();
     if (file.isEmpty())
         return std::nullopt;
     return file;

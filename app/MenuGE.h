@@ -25,7 +25,7 @@ namespace zorvanta {
 class ChartView;
 class CommandIcon;
 class ResultsTable;
-class SaveFileDialog;
+class QuotedNameMending;
 class TInformazioni;
 class TVerificaChiusura;
 enum class ClosureInput;
@@ -117,7 +117,8 @@ private:
     ResultsTable* tabella_ = nullptr;
     ChartView* chart1_ = nullptr;
     ChartView* chart2_ = nullptr;
-    SaveFileDialog* saveDialog1_ = nullptr;
+    QFileDialog* saveDialog1_ = nullptr;
+    QuotedNameMending* quotedNames_ = nullptr;  ///< owned by the dialog
     QAction* copyResults_ = nullptr;
     QAction* closureCheck_ = nullptr;
     QMenu* resultsMenu_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,7 +13,7 @@ namespace zorvanta {
 
 namespace {
 
-// The widgets of Qt's own dialog, by the names its form gives them.
+// The widgets of Qt's own dialog, by the names its form gives them; a native dialog has none.
 constexpr char kNameEdit[] = "fileNameEdit";
 constexpr char kButtons[] = "buttonBox";
 
@@ -25,70 +27,93 @@ QString TypedSaveFileName(const QString& folder, const QString& typed, const QSt
     return name;
 }
 
-SaveFileDialog::SaveFileDialog(QWidget* parent) : QFileDialog(parent) {}
+bool IsOneQuotedName(const QString& typed)
+{
+    return typed.size() > 2 && typed.startsWith(u'"') && typed.endsWith(u'"') && typed.count(u'"') == 2;
+}
 
-QString SaveFileDialog::ChosenFile() const
+QuotedNameMending::QuotedNameMending(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog)
+{
+    dialog_.installEventFilter(this);
+}
+
+QString QuotedNameMending::ChosenFile() const
 {
     if (!typedChoice_.isEmpty())
         return typedChoice_;
-    return selectedFiles().value(0);
+    return dialog_.selectedFiles().value(0);
 }
 
-QString SaveFileDialog::TypedText() const
+bool QuotedNameMending::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto* edit = findChild<QLineEdit*>(kNameEdit);
+    if (watched == &dialog_ && event->type() == QEvent::Show) {
+        typedChoice_.clear();
+        AttachToWidgetDialog();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void QuotedNameMending::AttachToWidgetDialog()
+{
+    auto* edit = dialog_.findChild<QLineEdit*>(kNameEdit);
+    auto* buttons = dialog_.findChild<QDialogButtonBox*>(kButtons);
+    if (attached_ || edit == nullptr || buttons == nullptr)
+        return;
+    attached_ = true;
+    // Connected after Qt's own handler, so this has the last word on the Save button.
+    connect(edit, &QLineEdit::textChanged, this, &QuotedNameMending::EnableSaveForQuotedName);
+    // Save, the button or Enter in the name, comes here first.
+    disconnect(buttons, &QDialogButtonBox::accepted, &dialog_, nullptr);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QuotedNameMending::Accept);
+    disconnect(edit, &QLineEdit::returnPressed, &dialog_, nullptr);
+    connect(edit, &QLineEdit::returnPressed, this, &QuotedNameMending::Accept);
+}
+
+QString QuotedNameMending::TypedText() const
+{
+    const auto* edit = dialog_.findChild<QLineEdit*>(kNameEdit);
     return edit != nullptr ? edit->text() : QString();
 }
 
-void SaveFileDialog::showEvent(QShowEvent* event)
-{
-    typedChoice_.clear();
-    QFileDialog::showEvent(event);
-    if (watchingName_)
-        return;
-    if (auto* edit = findChild<QLineEdit*>(kNameEdit)) {
-        watchingName_ = true;
-        // Connected after Qt's own handler, so this has the last word on the Save button.
-        connect(edit, &QLineEdit::textChanged, this, &SaveFileDialog::EnableSaveForQuotedName);
-    }
-}
-
-void SaveFileDialog::EnableSaveForQuotedName()
+void QuotedNameMending::EnableSaveForQuotedName()
 {
     const QString typed = TypedText();
     if (!typed.contains(u'"'))
         return;
     // Qt disables Save for some quoted names it cannot split (x" for one); every
     // non-empty name is a name here.
-    if (auto* buttons = findChild<QDialogButtonBox*>(kButtons))
+    if (auto* buttons = dialog_.findChild<QDialogButtonBox*>(kButtons))
         for (QAbstractButton* button : buttons->buttons())
             if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
                 button->setEnabled(!typed.isEmpty());
 }
 
-void SaveFileDialog::accept()
+void QuotedNameMending::Accept()
 {
     typedChoice_.clear();
     const QString typed = TypedText();
-    if (!typed.contains(u'"')) {
-        QFileDialog::accept();
+    if (!typed.contains(u'"') || IsOneQuotedName(typed)) {
+        // Qt's own reading of the name (its accept is a protected slot, reached through its meta-object).
+        QMetaObject::invokeMethod(&dialog_, "accept", Qt::DirectConnection);
         return;
     }
-    const QString fileName = TypedSaveFileName(directory().absolutePath(), typed, defaultSuffix());
+    const QString fileName = TypedSaveFileName(dialog_.directory().absolutePath(), typed, dialog_.defaultSuffix());
     const QFileInfo target(fileName);
     if (target.isDir()) {  // as for any name: a folder's name opens the folder
-        setDirectory(fileName);
+        dialog_.setDirectory(fileName);
         return;
     }
-    if (target.exists() && !testOption(DontConfirmOverwrite)) {
-        const QString question = tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName());
-        if (QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+    if (target.exists() && !dialog_.testOption(QFileDialog::DontConfirmOverwrite)) {
+        const QString question =
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName());
+        if (QMessageBox::warning(&dialog_, dialog_.windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No)
             != QMessageBox::Yes)
             return;
     }
     typedChoice_ = fileName;
-    QDialog::accept();
+    // Past Qt's own reading of the name: the dialog closes accepted with the name as typed.
+    dialog_.QDialog::accept();
 }
 
 }  // namespace zorvanta

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QFileDialog>
+#include <QObject>
 #include <QString>
+
+class QFileDialog;
 
 namespace zorvanta {
 
@@ -10,31 +12,37 @@ namespace zorvanta {
 /// when its last part has no ".".
 QString TypedSaveFileName(const QString& folder, const QString& typed, const QString& defaultSuffix);
 
-/// Qt's own save dialog, with one mended fault: Qt reads a typed name holding a double quote
-/// (legal on Linux, e.g. x"zz.gif) as a list of quoted names and returns another file in
-/// another folder. Here such a name is taken as typed, asked about before an existing file is
-/// replaced like any other. The platform's native dialog, where one is used, has no such fault.
-class SaveFileDialog : public QFileDialog {
+/// True for a name typed as one quoted name ("report.png", quotes included): Qt reads it as
+/// that name, as the user means it.
+bool IsOneQuotedName(const QString& typed);
+
+/// Mends one fault of Qt's own widget save dialog: Qt reads a typed name holding a double quote
+/// inside (legal on Linux, e.g. x"zz.gif) as a list of quoted names and returns another file in
+/// another folder. With this attached, such a name is taken exactly as typed, asked about before
+/// an existing file is replaced like any other. The dialog stays a plain QFileDialog, so Qt
+/// shows the platform's native dialog wherever it has one; there this does nothing.
+class QuotedNameMending : public QObject {
     Q_OBJECT
 
 public:
-    explicit SaveFileDialog(QWidget* parent = nullptr);
+    /// Attaches to the dialog, which owns it.
+    explicit QuotedNameMending(QFileDialog& dialog);
 
     /// The one file the user chose in the last accepted run of the dialog.
     QString ChosenFile() const;
 
-public slots:
-    void accept() override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void AttachToWidgetDialog();
     QString TypedText() const;
     void EnableSaveForQuotedName();
+    void Accept();
 
+    QFileDialog& dialog_;
     QString typedChoice_;  ///< the chosen file when Qt's reading of the name was bypassed
-    bool watchingName_ = false;
+    bool attached_ = false;
 };
 
 }  // namespace zorvanta

@@ -245,6 +245,22 @@ TEST_F(QuotedNameDialogTest, ChartIsSavedUnderExactlyTheTypedName)
     EXPECT_EQ(QImageReader(folder.filePath("x\"zz.gif")).format(), "gif");
 }
 
+TEST_F(QuotedNameDialogTest, OneQuotedNameIsThatNameCompletedWithPng)
+{
+    TypeIntoTheDialog("\"report\"");
+    main.ClickAt(main.Child("Salva_grafico_2_IMG"));
+    EXPECT_EQ(Files(), QStringList{"report.png"});
+}
+
+TEST_F(QuotedNameDialogTest, TheDialogIsQtsOwnClassSoThePlatformsDialogCanBeUsed)
+{
+    // Qt shows a native dialog only for QFileDialog itself, never for a subclass.
+    EXPECT_STREQ(main.window.SaveDialog().metaObject()->className(), "QFileDialog");
+    EXPECT_TRUE(IsOneQuotedName("\"report.png\""));
+    EXPECT_FALSE(IsOneQuotedName("x\"zz.gif"));
+    EXPECT_FALSE(IsOneQuotedName("\"a\" \"b\""));
+}
+
 TEST_F(QuotedNameDialogTest, NameThatQtCannotSplitGetsThePngSuffix)
 {
     TypeIntoTheDialog("x\"");
