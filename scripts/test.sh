@@ -32,5 +32,8 @@ cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
+# The model and its tests built for Windows with MinGW-w64 and run under Wine.
+bash scripts/test-windows-model.sh
+
 # Coverage-guided fuzzing of the number texts, about a minute per target.
 bash scripts/fuzz.sh

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 }  // namespace zorvanta
 
-#include <clocale>
+#include "CommaLocale.h"
 
 namespace zorvanta {
 namespace {
@@ -59,10 +59,10 @@ TEST(TickTextLocale, LabelsDoNotFollowTheProcessLocale)
     };
     const auto inC = labels();
     EXPECT_EQ(inC[0], (std::vector<std::string>{"0", "2.5", "5", "7.5"}));
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
-        << "the de_DE.UTF-8 locale is missing: scripts/install-deps.sh makes it";
+    ASSERT_TRUE(test::UseCommaNumericLocale())
+        << "no German locale: scripts/install-deps.sh makes de_DE.UTF-8";
     const auto inGerman = labels();
-    std::setlocale(LC_NUMERIC, "C");
+    test::UseDefaultNumericLocale();
     EXPECT_EQ(inGerman, inC);
 }
 

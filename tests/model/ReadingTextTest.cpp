@@ -98,7 +98,7 @@ TEST(RegimeSentence, SaysWhyTheResultsAreNoRealQueue)
 }  // namespace
 }  // namespace zorvanta
 
-#include <clocale>
+#include "CommaLocale.h"
 
 namespace zorvanta {
 namespace {
@@ -106,11 +106,11 @@ namespace {
 // The C library's numeric locale changes no reading.
 TEST(ReadingTextLocale, TextsDoNotFollowTheProcessLocale)
 {
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
-        << "the de_DE.UTF-8 locale is missing: scripts/install-deps.sh makes it";
+    ASSERT_TRUE(test::UseCommaNumericLocale())
+        << "no German locale: scripts/install-deps.sh makes de_DE.UTF-8";
     const std::string wait = WaitText(2.5, '.');
     const std::string large = ShortNumberText(1.25e20, 4, '.');
-    std::setlocale(LC_NUMERIC, "C");
+    test::UseDefaultNumericLocale();
     EXPECT_EQ(wait, "2.5 h");
     EXPECT_EQ(large, "1.25E20");
 }
