@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#if ZORVANTA_HAVE_SVG
 #include <QSvgGenerator>
+#endif
 
 #include <stdexcept>
 
@@ -21,6 +23,9 @@ namespace {
 
 void WriteSvg(const QString& path)
 {
+#if !ZORVANTA_HAVE_SVG
+    Fail(path, QStringLiteral("this build has no Qt Svg to write a scalable icon"));
+#else
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setTitle(QStringLiteral("Zorvanta"));
@@ -32,6 +37,7 @@ void WriteSvg(const QString& path)
         Fail(path, QStringLiteral("the file cannot be opened"));
     PaintLogo(painter, QRectF(0.0, 0.0, LogoCanvasSide, LogoCanvasSide));
     painter.end();
+#endif
 }
 
 void WriteRaster(const QString& path, int side)

@@ -108,8 +108,10 @@ std::optional<ImageFileFormat> ImageFormatForFileName(const QString& fileName)
         {u".jpeg", ImageFileFormat::Jpeg}, {u".bmp", ImageFileFormat::Bmp},
         {u".gif", ImageFileFormat::Gif},   {u".tif", ImageFileFormat::Tiff},
         {u".tiff", ImageFileFormat::Tiff}, {u".ico", ImageFileFormat::Png},
-        {u".hdp", ImageFileFormat::Png},   {u".svg", ImageFileFormat::Svg},
-        {u".pdf", ImageFileFormat::Pdf},
+        {u".hdp", ImageFileFormat::Png},   {u".pdf", ImageFileFormat::Pdf},
+#if ZORVANTA_HAVE_SVG
+        {u".svg", ImageFileFormat::Svg},
+#endif
     };
     const QString extension = FileNameExtension(fileName);
     for (const Entry& entry : kTable)

@@ -21,7 +21,8 @@ bool IsVectorFormat(ImageFileFormat format);
 /// nor drive colon follows it; empty when the name has no extension.
 QString FileNameExtension(const QString& fileName);
 
-/// The format a file name's extension names (".ico" and ".hdp" hold PNG data); none if unknown.
+/// The format a file name's extension names (".ico" and ".hdp" hold PNG data); none if unknown
+/// (".svg" too in a build without Qt Svg).
 std::optional<ImageFileFormat> ImageFormatForFileName(const QString& fileName);
 
 /// The image encoded in a bitmap format, with no resolution stored.

@@ -5,7 +5,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#if ZORVANTA_HAVE_SVG
 #include <QSvgGenerator>
+#endif
 
 namespace zorvanta {
 
@@ -20,6 +22,11 @@ constexpr int kPointsPerInch = 72;
 
 QByteArray EncodeSvg(const ChartDrawing& draw, const QSize& size, const QString& title)
 {
+#if !ZORVANTA_HAVE_SVG
+    static_cast<void>(draw);
+    static_cast<void>(title);
+    return {};
+#else
     if (size.isEmpty())
         return {};
     QByteArray bytes;
@@ -34,6 +41,7 @@ QByteArray EncodeSvg(const ChartDrawing& draw, const QSize& size, const QString&
     svg.setTitle(title);
     draw(svg, 1.0);
     return bytes;
+#endif
 }
 
 QByteArray EncodePdf(const ChartDrawing& draw, const QSize& size, const QString& title)

@@ -15,7 +15,7 @@ namespace zorvanta {
 using ChartDrawing = std::function<void(QPaintDevice& device, qreal scale)>;
 
 /// The drawing as an SVG document of that logical size titled `title`: lines and bars as
-/// shapes, texts as text. Empty when the size is empty.
+/// shapes, texts as text. Empty when the size is empty, or in a build without Qt Svg.
 QByteArray EncodeSvg(const ChartDrawing& draw, const QSize& size, const QString& title);
 
 /// The drawing as a one-page PDF titled `title` whose page is that logical size in points:

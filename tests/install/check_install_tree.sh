@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix with `cmake --install` and checks that the
-# program, the desktop entry, the metainfo and every icon are where the desktop looks.
+# program, the desktop entry, the metainfo and every icon are where the desktop looks, and the
+# manual page, the copyright file and the changelog where Debian wants them.
 # Usage: check_install_tree.sh <build folder> <prefix> <application id> <png sides...>
 set -euo pipefail
 build=$1 prefix=$2 id=$3
@@ -37,8 +38,13 @@ for side in "$@"; do
   Expect "$side x $side icon $png" grep -q "PNG image data, $side x $side," <(file -b "$png")
 done
 
+man=$prefix/share/man/man1/zorvanta.1.gz
+Expect "manual page $man" grep -q "^.TH ZORVANTA 1" <(gzip -dc "$man")
+Expect "copyright file" grep -q "^License: GPL-3.0-or-later" "$prefix/share/doc/zorvanta/copyright"
+Expect "changelog" grep -q "^zorvanta (" <(gzip -dc "$prefix/share/doc/zorvanta/changelog.gz")
+
 # Nothing else: a file installed by mistake would end up in the package too.
-expected=$((4 + $#))
+expected=$((7 + $#))
 found=$(find "$prefix" -type f | wc -l)
 Expect "exactly $expected files installed, found $found" test "$found" -eq "$expected"
 exit "$failed"
