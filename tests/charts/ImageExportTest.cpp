@@ -116,6 +116,13 @@ TEST_P(ImageFormatForFileNameTest, FollowsTheLastExtension)
         << row.FileName;
 }
 
+// Without Qt Svg a drawing cannot be written as SVG: the name is like any unknown one.
+#if ZORVANTA_HAVE_SVG
+const std::optional<ImageFileFormat> kSvgFormat = ImageFileFormat::Svg;
+#else
+const std::optional<ImageFileFormat> kSvgFormat = std::nullopt;
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Names, ImageFormatForFileNameTest,
     testing::Values(
@@ -137,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExtensionCase{"DottedFolderThenExtension", "/home/me/charts.gif/Veicoli.bmp",
                       ImageFileFormat::Bmp},
         ExtensionCase{"DriveColonBeforeDot", "C:.png", ImageFileFormat::Png},
-        ExtensionCase{"Svg", "Veicoli.svg", ImageFileFormat::Svg},
-        ExtensionCase{"SvgUpperCase", "Veicoli.SVG", ImageFileFormat::Svg},
+        ExtensionCase{"Svg", "Veicoli.svg", kSvgFormat},
+        ExtensionCase{"SvgUpperCase", "Veicoli.SVG", kSvgFormat},
         ExtensionCase{"Pdf", "Veicoli.pdf", ImageFileFormat::Pdf},
         ExtensionCase{"PdfMixedCase", "Veicoli.PdF", ImageFileFormat::Pdf},
         ExtensionCase{"CompressedSvgUnknown", "Veicoli.svgz", std::nullopt},

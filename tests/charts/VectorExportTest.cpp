@@ -17,7 +17,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#if ZORVANTA_HAVE_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest/QTest>
@@ -123,6 +125,7 @@ private:
     QTemporaryDir folder_;
 };
 
+#if ZORVANTA_HAVE_SVG
 TEST_F(VectorExportTest, SvgIsADrawingOfTheChartsSizeWithItsTextsAsText)
 {
     for (const char* name : {"Veicoli entranti.svg", "VEICOLI.SVG"}) {
@@ -139,6 +142,9 @@ TEST_F(VectorExportTest, SvgIsADrawingOfTheChartsSizeWithItsTextsAsText)
     }
 }
 
+#endif
+
+#if ZORVANTA_HAVE_SVG
 TEST_F(VectorExportTest, SvgShowsWhatTheBitmapShowsAlsoZoomed)
 {
     ZoomWithTheMouse();
@@ -163,6 +169,8 @@ TEST_F(VectorExportTest, SvgShowsWhatTheBitmapShowsAlsoZoomed)
         }
     EXPECT_GT(alike, bitmap.width() * bitmap.height() * 97 / 100);
 }
+
+#endif
 
 TEST_F(VectorExportTest, PdfIsOnePageOfTheChartsSizeWithSearchableText)
 {
@@ -210,6 +218,7 @@ double AlikeShare(const QImage& a, const QImage& b)
     return static_cast<double>(alike) / (a.width() * a.height());
 }
 
+#if ZORVANTA_HAVE_SVG
 TEST_F(VectorExportTest, OtherProgramsRenderTheFilesAsTheBitmapShowsTheChart)
 {
     const QImage bitmap = view.RenderImage();
@@ -232,6 +241,8 @@ TEST_F(VectorExportTest, OtherProgramsRenderTheFilesAsTheBitmapShowsTheChart)
     }
 }
 
+#endif
+
 TEST_F(VectorExportTest, PdfTextsHaveTheScreensSizeAndTheFilesCarryTheChartsName)
 {
     view.SetDocumentTitle("Veicoli entranti");
@@ -250,8 +261,10 @@ TEST_F(VectorExportTest, PdfTextsHaveTheScreensSizeAndTheFilesCarryTheChartsName
     EXPECT_TRUE(QString::fromUtf8(*info).contains(QRegularExpression("Title:\\s+Veicoli entranti\\n")))
         << info->toStdString();
 
+#if ZORVANTA_HAVE_SVG
     const QByteArray svg = Save("named.svg");
     EXPECT_TRUE(svg.contains("<title>Veicoli entranti</title>")) << svg.left(400).toStdString();
+#endif
 }
 
 TEST_F(VectorExportTest, ZeroSizedChartFailsAndCreatesNothing)
@@ -273,6 +286,7 @@ TEST_F(VectorExportTest, ZeroSizedChartFailsAndCreatesNothing)
     EXPECT_TRUE(QDir(Path(".")).entryList(QDir::Files).isEmpty());
 }
 
+#if ZORVANTA_HAVE_SVG
 TEST_F(VectorExportTest, ImageSavedUnderAVectorNameIsPlacedInTheDrawing)
 {
     QImage image(40, 30, QImage::Format_RGB32);
@@ -288,6 +302,8 @@ TEST_F(VectorExportTest, ImageSavedUnderAVectorNameIsPlacedInTheDrawing)
     painter.end();
     EXPECT_EQ(drawn.pixel(20, 15), qRgb(0, 0, 255));
 }
+
+#endif
 
 }  // namespace
 }  // namespace zorvanta
