@@ -47,3 +47,27 @@ TEST(DecimalSeparator, OneWellFormedCharacterOrElseAPoint)
 
 }  // namespace
 }  // namespace zorvanta
+
+#if defined(Q_OS_WIN)
+#include "MainWindowHarness.h"
+
+namespace zorvanta {
+namespace {
+
+// Run by the wine_regional_decimal test, which sets the decimal symbol in the registry first.
+TEST(WindowsRegionalSettings, DecimalSeparatorComesFromTheUsersSettings)
+{
+    const QByteArray expected = qgetenv("ZORVANTA_EXPECTED_DECIMAL");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "the wine_regional_decimal test sets the registry and runs this";
+    const DecimalSeparator separator = DecimalSeparatorFromLocale(QLocale::system());
+    EXPECT_EQ(separator.Utf8(), expected.toStdString());
+    apptest::MainWindowHarness main(separator);
+    main.SetInputs("800", "2000", "1150", "2");
+    main.ClickAt(main.Child("Analisi_IMG"));
+    EXPECT_EQ(main.Column(1).value(5), "7" + QString::fromLatin1(expected) + "85714285714286");
+}
+
+}  // namespace
+}  // namespace zorvanta
+#endif

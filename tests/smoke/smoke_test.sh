@@ -4,6 +4,8 @@
 # drawn, opens the information window, closes the main window through the window manager
 # as a user would, and expects the program to end by itself with status 0.
 #
+# A Windows build (zorvanta.exe) runs under Wine the same way, its centring left unchecked.
+#
 # Usage: smoke_test.sh PATH_TO_ZORVANTA
 # Exit status: 0 passed, 1 failed, 77 skipped because Xvfb is not installed.
 set -euo pipefail
@@ -85,9 +87,12 @@ CheckCentred() {
     fail "the $4's frame is not centred in the work area"
   placed_x=$x placed_y=$y
 }
-CheckCentred "$window_id" "$window_width" "$window_height" "main window"
-# Clicks below go to where the window now stands.
-window_x=$placed_x window_y=$placed_y
+# Under Wine the frame is the window manager's, which the Windows program cannot know.
+if [[ $program != *.exe ]]; then
+  CheckCentred "$window_id" "$window_width" "$window_height" "main window"
+  # Clicks below go to where the window now stands.
+  window_x=$placed_x window_y=$placed_y
+fi
 
 screenshot=$session/before.png
 CaptureWindow "$screenshot"
@@ -121,13 +126,13 @@ echo "Lower chart: red $low_red, blue $low_blue, green $low_green pixels"
 ClickInWindow "$INFORMATION_ICON_X" "$INFORMATION_ICON_Y"
 information_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^Informazioni$' | head -n 1) ||
   fail "the Information icon did not show the information window"
-CheckCentred "$information_id" 384 567 "information window"
+[[ $program == *.exe ]] || CheckCentred "$information_id" 384 567 "information window"
 
 wmctrl -i -c "$window_id" || fail "the window manager could not close the main window"
 status=0
-WaitForProgramExit 10 || status=$?
+WaitForProgramExit 30 || status=$?
 case $status in
   0) echo "PASS: both charts drawn, the program ended cleanly when its window closed" ;;
-  124) fail "the program still runs 10 s after its main window was closed" ;;
+  124) fail "the program still runs 30 s after its main window was closed" ;;
   *) fail "the program ended with status $status after its main window was closed" ;;
 esac

@@ -83,11 +83,17 @@ StartSession() {
 }
 
 # Starts the program and waits for its main window; sets window_id and its client geometry.
+# A Windows program (.exe) runs under Wine, on Qt's Windows platform.
 StartProgram() {
-  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
-    QT_QPA_PLATFORM=xcb "$1" >"$session/program.log" 2>&1 &
+  if [[ $1 == *.exe ]]; then
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING -u QT_QPA_PLATFORM \
+      wine "$1" >"$session/program.log" 2>&1 &
+  else
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
+      QT_QPA_PLATFORM=xcb "$1" >"$session/program.log" 2>&1 &
+  fi
   program_pid=$!
-  window_id=$(timeout 30 xdotool search --sync --onlyvisible --name "^${MAIN_WINDOW_TITLE}\$" | head -n 1) ||
+  window_id=$(timeout 120 xdotool search --sync --onlyvisible --name "^${MAIN_WINDOW_TITLE}\$" | head -n 1) ||
     return 1
   [[ -n $window_id ]] || return 1
   local info
