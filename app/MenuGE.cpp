@@ -5,7 +5,11 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QDateTime>
 #include <QKeySequence>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +28,7 @@
 #include "CommandColumn.h"
 #include "CommandIcon.h"
 #include "ErrorReport.h"
+#include "FileWriting.h"
 #include "Informazion.h"
 #include "NumberText.h"
 #include "ResultTexts.h"
@@ -91,9 +96,11 @@ TMenuGEN::TMenuGEN(DecimalSeparator decimalSeparator, QWidget* parent)
     DescribeForAccessibility();
 
     CreateCopyResults();
+    CreateReportActions();
 
     errorReporter_ = [this](const QString& text) { ShowErrorBox(this, text); };
     saveFileChooser_ = [this](const QString& proposedName) { return RunSaveDialog(proposedName); };
+    reportFileChooser_ = [this](const QString& proposedName) { return RunReportDialog(proposedName); };
 
     // The tab order follows the user's way of thinking, not the fields' top-to-bottom order.
     setTabOrder(durataFenomeno_, portataEccezionale_);
@@ -267,7 +274,7 @@ void TMenuGEN::CreateCopyResults()
             [this](const QPoint& at) { resultsMenu_->popup(tabella_->viewport()->mapToGlobal(at)); });
 }
 
-void TMenuGEN::CopyResults()
+QList<ResultRow> TMenuGEN::ShownResultRows() const
 {
     // As the table shows them: a cell being edited shows its editor's text.
     const auto shownText = [this](int row, int column) {
@@ -278,7 +285,115 @@ void TMenuGEN::CopyResults()
     QList<ResultRow> rows;
     for (int row = 0; row < tabella_->rowCount(); ++row)
         rows.push_back({shownText(row, 0), shownText(row, 1)});
-    QGuiApplication::clipboard()->setMimeData(ResultsMimeData(rows));
+    return rows;
+}
+
+void TMenuGEN::CopyResults()
+{
+    QGuiApplication::clipboard()->setMimeData(ResultsMimeData(ShownResultRows()));
+}
+
+void TMenuGEN::CreateReportActions()
+{
+    auto* save = new QAction(QStringLiteral("Save report..."), this);
+    save->setObjectName(QStringLiteral("Salva_relazione_ACT"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    save->setShortcutContext(Qt::WindowShortcut);
+    addAction(save);
+    connect(save, &QAction::triggered, this, &TMenuGEN::SaveReport);
+    auto* print = new QAction(QStringLiteral("Print report..."), this);
+    print->setObjectName(QStringLiteral("Stampa_relazione_ACT"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setShortcutContext(Qt::WindowShortcut);
+    addAction(print);
+    connect(print, &QAction::triggered, this, &TMenuGEN::PrintReportPage);
+    resultsMenu_->addAction(save);
+    chart1_->AddMenuAction(save);
+    chart2_->AddMenuAction(save);
+}
+
+ReportContents TMenuGEN::BuildReport() const
+{
+    if (!lastProcess_)
+        throw std::runtime_error("Nothing to report: run Process first");
+    const QueueInputs& inputs = lastProcess_->first;
+    const auto input = [this](QLineEdit* field, std::int32_t value) {
+        const QString stem = field->objectName().chopped(4);  // less "_TXT"
+        const auto* caption = field->parentWidget()->findChild<QLabel*>(stem + QStringLiteral("_LAB"));
+        const auto* unit = field->parentWidget()->findChild<QLabel*>(stem + QStringLiteral("_UNT"));
+        return ResultRow{caption != nullptr ? caption->text().simplified() : stem,
+                         QString::fromStdString(WholeNumberText(value)) + QLatin1Char(' ') +
+                             (unit != nullptr ? unit->text() : QString())};
+    };
+    ReportContents report;
+    report.Title = QStringLiteral("Zorvanta " ZORVANTA_VERSION ": queueing diagram of a traffic peak");
+    report.Subtitle = QStringLiteral("Report made on ") +
+                      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    report.Tables.push_back({QStringLiteral("Inputs"),
+                             {input(portataNormale_, inputs.NormalFlow), input(portataEccezionale_, inputs.PeakFlow),
+                              input(capacita_, inputs.Capacity), input(durataFenomeno_, inputs.Duration)}});
+    report.Tables.push_back({QStringLiteral("Results"), ShownResultRows()});
+    if (closureWindow_ != nullptr)
+        report.Tables.push_back({QStringLiteral("Lane closure check"), closureWindow_->ReportRows()});
+    for (ChartView* chart : {chart1_, chart2_}) {
+        report.Charts.push_back({chart == chart1_ ? QStringLiteral("Cumulative vehicles") : QStringLiteral("Entering vehicles"),
+                                 QSizeF(chart->size()), [chart](QPainter& painter, const QRectF& target) {
+                                     chart->PaintInto(painter, target, 96.0 / 72.0);
+                                 }});
+    }
+    return report;
+}
+
+void TMenuGEN::SaveReport()
+{
+    RunCommand([this] {
+        const ReportContents report = BuildReport();
+        const std::optional<QString> fileName = reportFileChooser_(QStringLiteral("Zorvanta report"));
+        if (!fileName)
+            return;
+        const QByteArray bytes = EncodeReportPdf(report, ReportPageSize(QLocale::system()));
+        if (bytes.isEmpty())
+            throw std::runtime_error("Saving bitmap failed.");
+        WriteFileBytes(bytes, *fileName);
+    });
+}
+
+void TMenuGEN::PrintReportPage()
+{
+    RunCommand([this] {
+        const ReportContents report = BuildReport();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(ReportPageSize(QLocale::system()));
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted)
+            PrintReport(report, printer);
+    });
+}
+
+void TMenuGEN::PrintReportTo(QPrinter& printer)
+{
+    RunCommand([this, &printer] { PrintReport(BuildReport(), printer); });
+}
+
+std::optional<QString> TMenuGEN::RunReportDialog(const QString& proposedName)
+{
+    if (reportDialog_ == nullptr) {
+        reportDialog_ = new QFileDialog(this);
+        reportQuotedNames_ = new QuotedNameMending(*reportDialog_);
+        reportDialog_->setObjectName(QStringLiteral("SaveReportDialog"));
+        reportDialog_->setAcceptMode(QFileDialog::AcceptSave);
+        reportDialog_->setFileMode(QFileDialog::AnyFile);
+        reportDialog_->setNameFilter(QStringLiteral("PDF (*.pdf)"));
+        reportDialog_->setDefaultSuffix(QStringLiteral("pdf"));
+        reportDialog_->setWindowModality(Qt::ApplicationModal);
+    }
+    reportDialog_->selectFile(proposedName);
+    if (reportDialog_->exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString file = reportQuotedNames_->ChosenFile();
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
 }
 
 void TMenuGEN::FormCreate()
@@ -303,6 +418,11 @@ void TMenuGEN::SetErrorReporter(ErrorReporter reporter)
 void TMenuGEN::SetSaveFileChooser(SaveFileChooser chooser)
 {
     saveFileChooser_ = std::move(chooser);
+}
+
+void TMenuGEN::SetReportFileChooser(SaveFileChooser chooser)
+{
+    reportFileChooser_ = std::move(chooser);
 }
 
 void TMenuGEN::RebuildCumulativeChart(const QueueInputs& inputs, const QueueResults& results)

@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "QueueModel.h"
+#include "Report.h"
+#include "ResultsClipboard.h"
 #include "DecimalSeparator.h"
 #include "WindowPlacement.h"
 
@@ -18,6 +20,7 @@ class QFileDialog;
 class QKeySequence;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QSplitter;
 
 namespace zorvanta {
@@ -51,6 +54,8 @@ public:
     void SetErrorReporter(ErrorReporter reporter);
     /// Replaces running the save dialog `SaveDialog1`.
     void SetSaveFileChooser(SaveFileChooser chooser);
+    /// Replaces running the report's save dialog.
+    void SetReportFileChooser(SaveFileChooser chooser);
     /// The save dialog `SaveDialog1` shared by both Save commands, made on first use.
     QFileDialog& SaveDialog();
 
@@ -75,6 +80,12 @@ public slots:
     void ShowClosureCheck();
     /// Writes an answer of the lane closure check into its input field and runs Process.
     void UseClosureAnswer(zorvanta::ClosureInput input, std::int32_t value);
+    /// Saves a one-page report of the last Process as PDF (Ctrl+R, the table's and charts' menus).
+    void SaveReport();
+    /// Prints the same page through the platform's print dialog (Ctrl+P).
+    void PrintReportPage();
+    /// Prints the report on this printer without a dialog.
+    void PrintReportTo(QPrinter& printer);
 
 signals:
     /// A Process has read and computed these, and shown them.
@@ -95,6 +106,10 @@ private:
     void ExplainResults(const QueueInputs& inputs, const QueueResults& results);
     QSplitter* CreateCharts();
     void CreateCopyResults();
+    void CreateReportActions();
+    QList<ResultRow> ShownResultRows() const;
+    ReportContents BuildReport() const;
+    std::optional<QString> RunReportDialog(const QString& proposedName);
     void FormCreate();
     void Process();
     void SaveChart(ChartView& chart, const QString& proposedName);
@@ -105,6 +120,7 @@ private:
     WindowPlacement placement_;
     ErrorReporter errorReporter_;
     SaveFileChooser saveFileChooser_;
+    SaveFileChooser reportFileChooser_;
     QPointer<TInformazioni> informationWindow_;
     std::unique_ptr<TVerificaChiusura> closureWindow_;
     /// The last Process's inputs and results, for the windows that follow them.
@@ -119,6 +135,8 @@ private:
     ChartView* chart2_ = nullptr;
     QFileDialog* saveDialog1_ = nullptr;
     QuotedNameMending* quotedNames_ = nullptr;  ///< owned by the dialog
+    QFileDialog* reportDialog_ = nullptr;       ///< made on first use
+    QuotedNameMending* reportQuotedNames_ = nullptr;
     QAction* copyResults_ = nullptr;
     QAction* closureCheck_ = nullptr;
     QMenu* resultsMenu_ = nullptr;

@@ -304,6 +304,30 @@ QList<ResultRow> TVerificaChiusura::CopiedRows() const
     return rows;
 }
 
+QList<ResultRow> TVerificaChiusura::ReportRows() const
+{
+    if (!inputs_)
+        return {};
+    // The settings the results were computed with, not what the fields hold unchecked.
+    const auto real = [this](double value) { return QString::fromStdString(RealNumberText(value, decimalSeparator_)); };
+    const ClosureLimits& limits = settings_.Limits;
+    const auto limit = [&](double value, const QString& unit) {
+        return IsLimitApplied(value) ? real(value) + QLatin1Char(' ') + unit : QStringLiteral("not applied");
+    };
+    QList<ResultRow> rows{
+        {QStringLiteral("Lanes holding the queue"), Whole(settings_.Site.Lanes)},
+        {QStringLiteral("Metres per vehicle"), real(settings_.Site.MetresPerVehicle) + QStringLiteral(" m")},
+        {QStringLiteral("Longest queue allowed"), limit(limits.MaxQueueMetres, QStringLiteral("m"))},
+        {QStringLiteral("Longest wait allowed"), limit(limits.MaxWaitMinutes, QStringLiteral("min"))},
+        {QStringLiteral("Long queue allowed"),
+         IsLongQueueRuleApplied(limits) ? real(limits.LongQueueMetres) + QStringLiteral(" m for at most ") +
+                                              real(limits.LongQueueHours) + QStringLiteral(" h")
+                                        : QStringLiteral("not applied")},
+    };
+    rows += CopiedRows();
+    return rows;
+}
+
 void TVerificaChiusura::Copia_BTNClick()
 {
     QGuiApplication::clipboard()->setMimeData(ResultsMimeData(CopiedRows()));

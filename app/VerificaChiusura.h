@@ -45,6 +45,11 @@ public slots:
     /// Copies the results and the answers as text and as an HTML table (Ctrl+C).
     void Copia_BTNClick();
 
+public:
+    /// The site, the limits, the results and the answers as rows, for a report; empty before
+    /// the first Process.
+    QList<ResultRow> ReportRows() const;
+
 signals:
     /// The user chose to put an answer into the main window's input and process it.
     void UseRequested(zorvanta::ClosureInput input, std::int32_t value);

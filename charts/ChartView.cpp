@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPicture>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,41 @@ void ChartView::SaveToBitmapFile(const QString& fileName)
                      documentTitle_);
 }
 
+void ChartView::PaintInto(QPainter& painter, const QRectF& target, qreal unitsPerPoint)
+{
+    // Recorded as a picture and played back: the painter may already be busy on its device,
+    // and the picture keeps every line, bar and text a shape or text.
+    const QSize logical = (target.size() * unitsPerPoint).toSize();
+    if (logical.isEmpty())
+        return;
+    QPicture picture;
+    {
+        QCPPainter recorder(&picture);
+        recorder.fillRect(QRect(QPoint(0, 0), logical), Qt::white);
+        plot_->Paint(&recorder, logical);
+    }
+    plot_->LayOut(size());  // back to the screen's layout, which the read-out maps through
+    InvalidatePicture();
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    // A picture played on a device of another resolution is scaled by the ratio of the two:
+    // taken back here, so the picture lands exactly on the target.
+    const QPaintDevice* device = painter.device();
+    const qreal ratioX = device != nullptr ? qreal(picture.logicalDpiX()) / device->logicalDpiX() : 1.0;
+    const qreal ratioY = device != nullptr ? qreal(picture.logicalDpiY()) / device->logicalDpiY() : 1.0;
+    painter.scale(ratioX / unitsPerPoint, ratioY / unitsPerPoint);
+    picture.play(&painter);
+    painter.restore();
+}
+
+void ChartView::AddMenuAction(QAction* action)
+{
+    extraMenuActions_.push_back(action);
+    if (contextMenu_ != nullptr)
+        contextMenu_->addAction(action);
+}
+
 void ChartView::CopyImage()
 {
     QGuiApplication::clipboard()->setImage(RenderImage());
@@ -97,9 +133,11 @@ void ChartView::CopyImage()
 
 void ChartView::ShowContextMenu(QPoint globalPos)
 {
-    if (contextMenu_ == nullptr)
+    if (contextMenu_ == nullptr) {
         contextMenu_ =
             CreateChartContextMenu(this, [this] { CopyImage(); }, [this] { emit SaveRequested(); });
+        contextMenu_->addActions(extraMenuActions_);
+    }
     contextMenu_->popup(globalPos);
 }
 

@@ -15,8 +15,10 @@
 #include "ChartReadouts.h"
 #include "ReadoutPainter.h"
 
+class QAction;
 class QMenu;
 class QPaintDevice;
+class QPainter;
 
 namespace zorvanta {
 
@@ -53,6 +55,12 @@ public:
     void SetDocumentTitle(const QString& title);
     /// Puts the chart on the clipboard as the image a bitmap save would write.
     void CopyImage();
+    /// Draws the chart as shapes and text into `target` [the painter's units, points on a page],
+    /// laid out as on a screen at `unitsPerPoint` logical units per point (4/3: texts keep their
+    /// screen size in points), with the current zoom or pan and no read-out.
+    void PaintInto(QPainter& painter, const QRectF& target, qreal unitsPerPoint);
+    /// Adds a command to the chart's right-click menu, after its own.
+    void AddMenuAction(QAction* action);
 
     using AxisRange = AxisSpan;
     /// The bottom axis range [hours] as the chart is drawn at its current size.
@@ -102,6 +110,7 @@ private:
     QRect panPlot_;        ///< plot area when the pan began [pixels]
     bool rightDragMoved_ = false;  ///< the right button moved since its press: a pan, no menu
     QMenu* contextMenu_ = nullptr; ///< made on first use
+    QList<QAction*> extraMenuActions_;
 
     DecimalSeparator decimalSeparator_ = '.';
     ReadoutSource readoutSource_;

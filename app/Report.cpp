@@ -1,0 +1,165 @@
+#include "Report.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zorvanta {
+
+namespace {
+
+constexpr qreal kMargin = 36.0;        // half an inch
+constexpr qreal kGutter = 18.0;        // between the two table columns
+constexpr qreal kGap = 10.0;           // between blocks
+constexpr qreal kTitlePoints = 16.0;
+constexpr qreal kHeadingPoints = 10.0;
+constexpr qreal kTextPoints = 8.5;     // never below 7 points
+constexpr qreal kLabelShare = 0.5;     // of a table column, at most, for the labels
+// A chart is laid out as on a 96-dpi screen: its texts keep their screen size in points.
+constexpr qreal kChartUnitsPerPoint = 96.0 / 72.0;
+
+// A font `points` tall on the page. The page is laid out in points, which the painter may
+// scale to a finer device (a printer): the device resolves point sizes at its own resolution
+// before that scale, so the size asked for is taken back by the same ratio.
+QFont Font(const QPainter& painter, qreal points, bool bold)
+{
+    QFont font = painter.font();
+    const int dpi = painter.device() != nullptr ? painter.device()->logicalDpiY() : 72;
+    font.setPointSizeF(points * 72.0 / (dpi > 0 ? dpi : 72));
+    font.setBold(bold);
+    return font;
+}
+
+// Draws a text wrapped at words within `width`, from `top`; returns its height.
+qreal DrawWrapped(QPainter& painter, const QFont& font, qreal left, qreal top, qreal width, const QString& text,
+                  bool paint)
+{
+    const QFontMetricsF metrics(font);
+    const QRectF box = metrics.boundingRect(QRectF(left, top, width, 1e6), Qt::TextWordWrap,
+                                            text);
+    if (paint) {
+        painter.setFont(font);
+        painter.drawText(QRectF(left, top, width, box.height()), Qt::TextWordWrap, text);
+    }
+    return std::max(box.height(), metrics.lineSpacing());
+}
+
+// Lays a table out at (left, top) in `width`; paints it when asked; returns its height.
+qreal LayOutTable(QPainter& painter, const ReportTable& table, qreal left, qreal top, qreal width, bool paint)
+{
+    const QFont heading = Font(painter, kHeadingPoints, true);
+    const QFont text = Font(painter, kTextPoints, false);
+    const QFontMetricsF metrics(text);
+    qreal labelWidth = 0.0;
+    for (const ResultRow& row : table.Rows)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(row.Label));
+    labelWidth = std::min(labelWidth + 6.0, width * kLabelShare);
+
+    qreal y = top;
+    y += DrawWrapped(painter, heading, left, y, width, table.Heading, paint) + 2.0;
+    for (const ResultRow& row : table.Rows) {
+        const qreal labelHeight = DrawWrapped(painter, text, left, y, labelWidth - 6.0, row.Label, paint);
+        const qreal valueHeight = DrawWrapped(painter, text, left + labelWidth, y, width - labelWidth, row.Value, paint);
+        const qreal height = std::max(labelHeight, valueHeight);
+        if (paint) {
+            painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+            painter.drawLine(QPointF(left, y + height + 1.0), QPointF(left + width, y + height + 1.0));
+            painter.setPen(Qt::black);
+        }
+        y += height + 2.0;
+    }
+    return y - top;
+}
+
+}  // namespace
+
+QPageSize ReportPageSize(const QLocale& locale)
+{
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+void PaintReport(QPainter& painter, const QSizeF& pageSize, const ReportContents& contents)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    const qreal width = pageSize.width() - 2.0 * kMargin;
+    qreal y = kMargin;
+
+    y += DrawWrapped(painter, Font(painter, kTitlePoints, true), kMargin, y, width, contents.Title, true);
+    y += DrawWrapped(painter, Font(painter, kTextPoints, false), kMargin, y, width, contents.Subtitle, true) + kGap;
+
+    // Tables in two columns, each going to the shorter one, in their order.
+    const qreal columnWidth = (width - kGutter) / 2.0;
+    qreal columnBottom[2] = {y, y};
+    for (const ReportTable& table : contents.Tables) {
+        const int column = columnBottom[1] < columnBottom[0] ? 1 : 0;
+        const qreal left = kMargin + column * (columnWidth + kGutter);
+        columnBottom[column] += LayOutTable(painter, table, left, columnBottom[column], columnWidth, true) + kGap;
+    }
+    y = std::max(columnBottom[0], columnBottom[1]);
+
+    // The charts share what is left of the page, as large as their shapes allow.
+    const QFont heading = Font(painter, kHeadingPoints, true);
+    const qreal headingHeight = QFontMetricsF(heading).lineSpacing() + 2.0;
+    const qreal available = pageSize.height() - kMargin - y - contents.Charts.size() * (headingHeight + kGap);
+    qreal fullHeight = 0.0;
+    for (const ReportChart& chart : contents.Charts)
+        fullHeight += width * chart.Shape.height() / chart.Shape.width();
+    const qreal scale = fullHeight > 0.0 ? std::min(1.0, std::max(0.0, available) / fullHeight) : 1.0;
+    for (const ReportChart& chart : contents.Charts) {
+        y += DrawWrapped(painter, heading, kMargin, y, width, chart.Heading, true) + 2.0;
+        const qreal chartWidth = width * scale;
+        const qreal chartHeight = chartWidth * chart.Shape.height() / chart.Shape.width();
+        const QRectF target(kMargin + (width - chartWidth) / 2.0, y, chartWidth, chartHeight);
+        chart.Paint(painter, target);
+        painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(target);
+        painter.setPen(Qt::black);
+        y += chartHeight + kGap;
+    }
+    painter.restore();
+}
+
+QByteArray EncodeReportPdf(const ReportContents& contents, const QPageSize& pageSize)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(72);  // one unit, one point
+        pdf.setTitle(contents.Title);
+        pdf.setCreator(QStringLiteral("Zorvanta"));
+        if (!pdf.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))))
+            return {};
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return {};
+        PaintReport(painter, pageSize.size(QPageSize::Point), contents);
+    }
+    return bytes;
+}
+
+void PrintReport(const ReportContents& contents, QPrinter& printer)
+{
+    // Laid out from the paper's corner, the printer's margins left to the page's own.
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("Printing failed.");
+    // The page is laid out in points whatever the printer's resolution.
+    const qreal scale = printer.resolution() / 72.0;
+    painter.scale(scale, scale);
+    PaintReport(painter, printer.pageLayout().fullRect(QPageLayout::Point).size(), contents);
+}
+
+}  // namespace zorvanta

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QLocale>
+#include <QPageSize>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+
+#include "ResultsClipboard.h"
+
+class QPainter;
+class QPrinter;
+class QRectF;
+
+namespace zorvanta {
+
+/// A table of the report: a heading and its rows of label and value.
+struct ReportTable {
+    QString Heading;
+    QList<ResultRow> Rows;
+};
+
+/// A chart of the report: its heading, its shape (width over height) and how it draws itself
+/// into a rectangle of the page [points] (ChartView::PaintInto).
+struct ReportChart {
+    QString Heading;
+    QSizeF Shape;
+    std::function<void(QPainter& painter, const QRectF& target)> Paint;
+};
+
+/// Everything one report page shows.
+struct ReportContents {
+    QString Title;     ///< the program's name and version
+    QString Subtitle;  ///< when the report was made
+    QList<ReportTable> Tables;
+    QList<ReportChart> Charts;
+};
+
+/// A4, or US Letter where the locale measures in the US system.
+QPageSize ReportPageSize(const QLocale& locale);
+
+/// Lays the report out on one page of `pageSize` [points]: the title, the tables in two
+/// columns, then the charts scaled to the room left, as large as their shape allows. Every text
+/// is at least 7 points: tables keep their size, and the charts give way.
+void PaintReport(QPainter& painter, const QSizeF& pageSize, const ReportContents& contents);
+
+/// The report as a one-page PDF of that page size, its texts real text with embedded fonts,
+/// its charts shapes. Empty when the PDF writer fails.
+QByteArray EncodeReportPdf(const ReportContents& contents, const QPageSize& pageSize);
+
+/// Prints the report on one page of the printer's page size, as the PDF shows it.
+void PrintReport(const ReportContents& contents, QPrinter& printer);
+
+}  // namespace zorvanta
