@@ -2,6 +2,7 @@
 
 #include "AccessibleInterfaces.h"
 #include "AppIcon.h"
+#include "WindowPlacement.h"
 #include "LogoArtwork.h"
 
 #include <QAction>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <algorithm>
 #include <array>
@@ -114,6 +114,8 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, int
 TInformazioni::TInformazioni(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     InstallAccessibleInterfaces();
+    // Centred on the first showing only: afterwards it reopens where the user left it.
+    new WindowPlacement(*this);
     setObjectName(QStringLiteral("Informazioni"));
     setWindowTitle(QStringLiteral("Informazioni"));
     setWindowIcon(ApplicationIcon());
@@ -163,34 +165,6 @@ TInformazioni::TInformazioni(QWidget* parent) : QWidget(parent, Qt::Window)
         widest = std::max(widest, label->sizeHint().width());
     setMinimumSize(std::min(widest, ClientWidth), ClientHeight);
     DockRows();
-}
-
-void TInformazioni::ShowInFront()
-{
-    if (isMinimized())
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
-}
-
-void TInformazioni::showEvent(QShowEvent* event)
-{
-    // Centred on the first showing only: afterwards it reopens where the user left it.
-    QWidget::showEvent(event);
-    placement_.Shown();
-}
-
-void TInformazioni::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    placement_.CheckFrame();
-}
-
-void TInformazioni::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    placement_.CheckFrame();
 }
 
 void TInformazioni::resizeEvent(QResizeEvent* event)

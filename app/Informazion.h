@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "WindowPlacement.h"
 
 class QLabel;
 class QPushButton;
@@ -18,14 +17,8 @@ public:
     /// Builds the window hidden; pass no parent, so it stays an independent top-level window.
     explicit TInformazioni(QWidget* parent = nullptr);
 
-    /// Shows the window, or brings it to the front (restored if minimised) when already shown.
-    void ShowInFront();
-
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Annulla_BTNClick();
@@ -39,7 +32,6 @@ private:
     QLabel* makerLine2_ = nullptr;
     QWidget* buttonBand_ = nullptr;
     QPushButton* back_ = nullptr;
-    WindowPlacement placement_{*this};
 };
 
 }  // namespace zorvanta

@@ -37,6 +37,7 @@
 #include "ResultsTable.h"
 #include "SaveFileDialog.h"
 #include "VerificaChiusura.h"
+#include "WindowPlacement.h"
 
 namespace zorvanta {
 
@@ -73,9 +74,10 @@ QWidget* FramedChart(ChartView* chart)
 }  // namespace
 
 TMenuGEN::TMenuGEN(DecimalSeparator decimalSeparator, QWidget* parent)
-    : QWidget(parent), decimalSeparator_(decimalSeparator), placement_(*this)
+    : QWidget(parent), decimalSeparator_(decimalSeparator)
 {
     InstallAccessibleInterfaces();
+    new WindowPlacement(*this);
     setObjectName(QStringLiteral("MenuGEN"));
     setWindowTitle(QStringLiteral("Kelbrum - Zorvanta"));
     setWindowIcon(ApplicationIcon());
@@ -458,7 +460,7 @@ void TMenuGEN::Informazioni_IMGClick()
 {
     RunCommand([this] {
         if (informationWindow_ != nullptr)
-            informationWindow_->ShowInFront();
+            ShowInFront(*informationWindow_);
     });
 }
 
@@ -494,7 +496,7 @@ void TMenuGEN::ShowClosureCheck()
             if (lastProcess_)
                 closureWindow_->SetProcess(lastProcess_->first, lastProcess_->second);
         }
-        closureWindow_->ShowInFront();
+        ShowInFront(*closureWindow_);
     });
 }
 
@@ -566,25 +568,6 @@ void TMenuGEN::RunCommand(const std::function<void()>& command)
     } catch (...) {
         errorReporter_(QStringLiteral("Unexpected failure."));
     }
-}
-
-void TMenuGEN::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    placement_.Shown();
-}
-
-void TMenuGEN::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    placement_.CheckFrame();
-}
-
-void TMenuGEN::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    // The first paint follows the window manager's framing, which moves nothing Qt reports.
-    placement_.CheckFrame();
 }
 
 }  // namespace zorvanta

@@ -13,7 +13,6 @@
 #include "Report.h"
 #include "ResultsClipboard.h"
 #include "DecimalSeparator.h"
-#include "WindowPlacement.h"
 
 class QAction;
 class QFileDialog;
@@ -91,11 +90,6 @@ signals:
     /// A Process has read and computed these, and shown them.
     void Processed(const zorvanta::QueueInputs& inputs, const zorvanta::QueueResults& results);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     QWidget* CreateCommandColumn();
     // One action per command: the icons, the keys and Enter in a field all trigger it.
@@ -117,7 +111,6 @@ private:
     void RunCommand(const std::function<void()>& command);
 
     DecimalSeparator decimalSeparator_;
-    WindowPlacement placement_;
     ErrorReporter errorReporter_;
     SaveFileChooser saveFileChooser_;
     SaveFileChooser reportFileChooser_;

@@ -18,6 +18,7 @@
 #include "AccessibleInterfaces.h"
 #include "AppIcon.h"
 #include "NumberText.h"
+#include "WindowPlacement.h"
 
 namespace zorvanta {
 
@@ -45,6 +46,7 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
     : QWidget(parent, Qt::Window), decimalSeparator_(decimalSeparator), runCommand_(std::move(runCommand))
 {
     InstallAccessibleInterfaces();
+    new WindowPlacement(*this);
     setObjectName(QStringLiteral("VerificaChiusura"));
     setWindowTitle(QStringLiteral("Verifica della chiusura - Lane closure check"));
     setWindowIcon(ApplicationIcon());
@@ -225,15 +227,6 @@ void TVerificaChiusura::ApplyGuide(ClosureFieldTexts (*guide)(const ClosureField
     Verifica_BTNClick();
 }
 
-void TVerificaChiusura::ShowInFront()
-{
-    if (isMinimized())
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
-}
-
 void TVerificaChiusura::SetProcess(const QueueInputs& inputs, const QueueResults& results)
 {
     inputs_ = inputs;
@@ -331,24 +324,6 @@ QList<ResultRow> TVerificaChiusura::ReportRows() const
 void TVerificaChiusura::Copia_BTNClick()
 {
     QGuiApplication::clipboard()->setMimeData(ResultsMimeData(CopiedRows()));
-}
-
-void TVerificaChiusura::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    placement_.Shown();
-}
-
-void TVerificaChiusura::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    placement_.CheckFrame();
-}
-
-void TVerificaChiusura::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    placement_.CheckFrame();
 }
 
 }  // namespace zorvanta

@@ -9,7 +9,6 @@
 #include "ClosureTexts.h"
 #include "QueueModel.h"
 #include "DecimalSeparator.h"
-#include "WindowPlacement.h"
 
 class QLabel;
 class QLineEdit;
@@ -34,9 +33,6 @@ public:
     /// `decimalSeparator` is used in every number it reads and writes.
     TVerificaChiusura(DecimalSeparator decimalSeparator, CommandRunner runCommand, QWidget* parent = nullptr);
 
-    /// Shows the window, or brings it to the front (restored if minimised) when already shown.
-    void ShowInFront();
-
 public slots:
     /// The inputs and results of the main window's last Process: the check follows them.
     void SetProcess(const zorvanta::QueueInputs& inputs, const zorvanta::QueueResults& results);
@@ -54,11 +50,6 @@ signals:
     /// The user chose to put an answer into the main window's input and process it.
     void UseRequested(zorvanta::ClosureInput input, std::int32_t value);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     QLineEdit* AddField(const QString& stem, const QString& caption, const QString& unit, const QString& text);
     QPushButton* AddButton(const QString& name, const QString& text, const QString& description);
@@ -70,7 +61,6 @@ private:
 
     DecimalSeparator decimalSeparator_;
     CommandRunner runCommand_;
-    WindowPlacement placement_{*this};
     std::optional<QueueInputs> inputs_;
     QueueResults results_{};
     ClosureSettings settings_{};

@@ -1,5 +1,6 @@
 #include "WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -14,6 +15,24 @@ namespace {
 constexpr int kMaximumCorrections = 3;
 
 }  // namespace
+
+WindowPlacement::WindowPlacement(QWidget& window) : QObject(&window), window_(window)
+{
+    window_.installEventFilter(this);
+}
+
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_) {
+        switch (event->type()) {
+        case QEvent::Show: Shown(); break;
+        case QEvent::Move:
+        case QEvent::Paint: CheckFrame(); break;
+        default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void WindowPlacement::Shown()
 {
@@ -41,7 +60,10 @@ void WindowPlacement::CheckFrame()
         return;
     ++corrections_;
     lastCorrected_ = actual;
-    window_.move(wanted.topLeft());
+    // With the frame known, the client area is placed itself: a position given for the frame
+    // is taken by some window managers for the client's while they are still framing it.
+    const QMargins frame = window_.windowHandle()->frameMargins();
+    window_.setGeometry(QRect(wanted.topLeft() + QPoint(frame.left(), frame.top()), window_.size()));
 }
 
 QRect WindowPlacement::CentredFrame() const
@@ -53,6 +75,15 @@ QRect WindowPlacement::CentredFrame() const
     const QWindow* handle = window_.windowHandle();
     const QSize outer = window_.size().grownBy(handle != nullptr ? handle->frameMargins() : QMargins());
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen->availableGeometry());
+}
+
+void ShowInFront(QWidget& window)
+{
+    if (window.isMinimized())
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 }  // namespace zorvanta

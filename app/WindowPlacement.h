@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QRect>
 
 class QWidget;
@@ -11,17 +12,19 @@ namespace zorvanta {
 /// window by its client area while the frame is on its way: until the window has been seen
 /// centred with its real frame, every such misplacement is corrected (a few times at most, so
 /// a window manager that places windows itself is never fought). After that the window stays
-/// wherever the user puts it.
-class WindowPlacement {
+/// wherever the user puts it. It watches the window's own events, so the window only makes it.
+class WindowPlacement : public QObject {
 public:
-    explicit WindowPlacement(QWidget& window) : window_(window) {}
+    /// Watches `window`, which owns it.
+    explicit WindowPlacement(QWidget& window);
 
-    /// Call from the window's showEvent.
-    void Shown();
-    /// Call from the window's moveEvent and paintEvent: the frame arrives with neither reported.
-    void CheckFrame();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Shown();
+    /// From moves and paints: the frame arrives with neither reported.
+    void CheckFrame();
     /// Where the frame belongs: its outer size centred in the work area; empty without a screen.
     QRect CentredFrame() const;
 
@@ -31,5 +34,9 @@ private:
     int corrections_ = 0;    ///< misplacements corrected after the first placement
     QRect lastCorrected_;    ///< the frame geometry the last correction answered
 };
+
+/// Shows a window that is shown and hidden rather than closed for good, or brings it to the
+/// front (restored if minimised) when it is already shown.
+void ShowInFront(QWidget& window);
 
 }  // namespace zorvanta

@@ -1,6 +1,7 @@
 #include "Informazion.h"
 #include "LogoArtwork.h"
 #include "MenuGE.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -84,7 +85,7 @@ TEST_F(InformationWindowTest, RowsAreStackedFromTheTopAndFollowTheWidth)
         {"Titolo_REC", 0, 64},  {"logo_IMG", 74, 256}, {"Descrizione_LAB", 330, 54},
         {"Label2", 384, 40},    {"Label1", 424, 40},   {"Label3", 464, 40},
         {"Pulsanti_REC", -64, 64}};
-    window.ShowInFront();
+    ShowInFront(window);
     for (const QSize size : {QSize(384, 567), QSize(520, 700), QSize(300, 640)}) {
         window.resize(size);
         for (const RowPlace& row : rows) {
@@ -144,15 +145,15 @@ TEST_F(InformationWindowTest, BackgroundAndBandsAreFilled)
 
 TEST_F(InformationWindowTest, ShowingTwiceGivesOneWindowInFront)
 {
-    window.ShowInFront();
-    window.ShowInFront();
+    ShowInFront(window);
+    ShowInFront(window);
     EXPECT_EQ(VisibleInformationWindows(), 1);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 TEST_F(InformationWindowTest, FirstShowingIsCentredOnThePrimaryScreen)
 {
-    window.ShowInFront();
+    ShowInFront(window);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint offset = window.frameGeometry().center() - area.center();
     EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
@@ -160,10 +161,10 @@ TEST_F(InformationWindowTest, FirstShowingIsCentredOnThePrimaryScreen)
 
 TEST_F(InformationWindowTest, ShowingRestoresAMinimisedWindow)
 {
-    window.ShowInFront();
+    ShowInFront(window);
     window.showMinimized();
     ASSERT_TRUE(window.isMinimized());
-    window.ShowInFront();
+    ShowInFront(window);
     EXPECT_FALSE(window.isMinimized());
     EXPECT_TRUE(window.isVisible());
 }
@@ -171,7 +172,7 @@ TEST_F(InformationWindowTest, ShowingRestoresAMinimisedWindow)
 // Hiding is not destroying: the window comes back as it was, where the user left it.
 TEST_F(InformationWindowTest, BackAndCloseHideAndShowingAgainRestoresItAsLeft)
 {
-    window.ShowInFront();
+    ShowInFront(window);
     const QPoint leftAt = window.pos() + QPoint(37, 23);
     window.move(leftAt);
     const QImage before = window.grab().toImage();
@@ -182,14 +183,14 @@ TEST_F(InformationWindowTest, BackAndCloseHideAndShowingAgainRestoresItAsLeft)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(VisibleInformationWindows(), 0);
 
-    window.ShowInFront();
+    ShowInFront(window);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.pos(), leftAt);
     EXPECT_EQ(window.grab().toImage(), before);
 
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
-    window.ShowInFront();
+    ShowInFront(window);
     EXPECT_EQ(window.pos(), leftAt);
     EXPECT_EQ(VisibleInformationWindows(), 1);
 }
@@ -199,7 +200,7 @@ TEST_F(InformationWindowTest, OtherWindowsStayUsableWhileItShows)
 {
     QPushButton other(QStringLiteral("other"));
     other.show();
-    window.ShowInFront();
+    ShowInFront(window);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QSignalSpy clicked(&other, &QPushButton::clicked);
     QTest::mouseClick(&other, Qt::LeftButton);
@@ -211,7 +212,7 @@ TEST_F(InformationWindowTest, DoesNotKeepTheProgramRunning)
 {
     auto mainWindow = std::make_unique<QWidget>();
     mainWindow->show();
-    window.ShowInFront();
+    ShowInFront(window);
     QTimer::singleShot(0, mainWindow.get(), &QWidget::close);
     // A safety net only: if the loop failed to end, leave it with a distinct code.
     QTimer safetyNet;
@@ -231,7 +232,7 @@ TEST_F(InformationWindowTest, BackButtonIsAnArrowTintedByHoverAndPress)
     EXPECT_EQ(back->text(), "Annulla");
     EXPECT_EQ(back->accessibleName(), "Annulla");
     EXPECT_EQ(back->cursor().shape(), Qt::PointingHandCursor);
-    window.ShowInFront();
+    ShowInFront(window);
 
     const QPoint ground(50, 14);  // inside the button, away from the arrow
     const QColor arrow = PixelOf(*band, {50, 32});
