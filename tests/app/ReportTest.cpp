@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "ExternalProgram.h"
 #include "MainWindowHarness.h"
 #include "VerificaChiusura.h"
 
@@ -18,16 +19,7 @@ namespace {
 
 using apptest::MainWindowHarness;
 
-std::optional<QString> Poppler(const QString& tool, const QStringList& arguments)
-{
-    if (QStandardPaths::findExecutable(tool).isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test::Poppler;
 
 class ReportTest : public testing::Test {
 protected:

@@ -25,6 +25,7 @@
 #include <QtTest/QTest>
 
 #include "ChartBuilders.h"
+#include "ExternalProgram.h"
 #include "ChartView.h"
 
 namespace zorvanta {
@@ -67,26 +68,8 @@ SvgSummary ReadSvg(const QByteArray& bytes)
     return summary;
 }
 
-// Runs another program; its standard output, or none when it is missing or fails.
-std::optional<QByteArray> RunProgram(const QString& program, const QStringList& arguments)
-{
-    if (QStandardPaths::findExecutable(program).isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput();
-}
-
-// Runs a poppler tool on a file; none when the tool is missing, empty when it fails.
-std::optional<QString> Poppler(const QString& tool, const QStringList& arguments)
-{
-    if (QStandardPaths::findExecutable(tool).isEmpty())
-        return std::nullopt;
-    const std::optional<QByteArray> output = RunProgram(tool, arguments);
-    return output ? QString::fromUtf8(*output) : QString();
-}
+using test::Poppler;
+using test::RunProgram;
 
 class VectorExportTest : public testing::Test {
 protected:
