@@ -38,7 +38,7 @@ std::string Decimals(double value, int fractionDigits, DecimalSeparator separato
         if (text.back() == '.')
             text.pop_back();
         else
-            text.replace(point, 1, separator.Utf8());
+            text = separator.InPlaceOfPoint(text, point);
     }
     if (text == "-0")
         text = "0";

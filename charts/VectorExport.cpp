@@ -24,6 +24,7 @@ QByteArray EncodeSvg(const ChartDrawing& draw, const QSize& size, const QString&
 {
 #if !ZORVANTA_HAVE_SVG
     static_cast<void>(draw);
+    static_cast<void>(size);
     static_cast<void>(title);
     return {};
 #else

@@ -21,4 +21,12 @@ DecimalSeparator DecimalSeparator::FromUtf8(std::string_view character) noexcept
     return separator;
 }
 
+std::string DecimalSeparator::InPlaceOfPoint(std::string_view text, std::size_t point) const
+{
+    std::string result;
+    result.reserve(text.size() + size_);
+    result.append(text.substr(0, point)).append(Utf8()).append(text.substr(point + 1));
+    return result;
+}
+
 }  // namespace zorvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace zorvanta {
@@ -18,6 +19,9 @@ public:
     static DecimalSeparator FromUtf8(std::string_view character) noexcept;
 
     std::string_view Utf8() const noexcept { return {bytes_, size_}; }
+
+    /// `text` with its character at `point` (a ".") replaced by this separator.
+    std::string InPlaceOfPoint(std::string_view text, std::size_t point) const;
 
     friend bool operator==(const DecimalSeparator& a, const DecimalSeparator& b) noexcept
     {

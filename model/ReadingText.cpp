@@ -21,11 +21,13 @@ std::string ShortNumberText(double value, int significantDigits, DecimalSeparato
     if (const std::size_t e = text.find('e'); e != std::string::npos) {
         int power = 0;
         std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
-        exponent = "E" + std::to_string(power);
+        // Appended, not "E" + text: GCC 12 at -O3 warns wrongly about the operator's copy.
+        exponent = "E";
+        exponent += std::to_string(power);
         text.erase(e);
     }
     if (const std::size_t point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, decimalSeparator.Utf8());
+        text = decimalSeparator.InPlaceOfPoint(text, point);
     if (text == "-0")
         text = "0";
     return text + exponent;

@@ -179,6 +179,9 @@ TEST_F(MenuGEExportTest, ChartMenuCopyImageCopiesTheChartAtItsSize)
 
 // --- A typed name holding a double quote ---------------------------------------------------
 
+// A double quote in a file name: legal on Linux and macOS, refused by Windows' file systems,
+// where Qt's dialog is not even shown (the native one is).
+#if !defined(Q_OS_WIN)
 TEST(TypedSaveFileNameTest, KeepsTheNameAsTypedInTheFolder)
 {
     struct NameCase {
@@ -289,6 +292,7 @@ TEST_F(QuotedNameDialogTest, ExistingFileIsAskedAboutAndKeptOnNo)
     EXPECT_EQ(QImageReader(folder.filePath("x\"zz.gif")).format(), "gif");
     EXPECT_EQ(Files(), QStringList{"x\"zz.gif"});
 }
+#endif
 
 }  // namespace
 }  // namespace zorvanta

@@ -379,9 +379,15 @@ TEST_F(ImageExportTest, MissingFolderCannotBeCreated)
 {
     const QString fileName = Path("missing/Veicoli.png");
     const std::string expected = "Cannot create file \""
-        + QDir::toNativeSeparators(fileName).toStdString() + "\". "
-        + std::make_error_code(std::errc::no_such_file_or_directory).message();
-    EXPECT_EQ(ErrorOf(ChartLikeImage(), fileName), expected);
+        + QDir::toNativeSeparators(fileName).toStdString() + "\". ";
+    // Followed by the system's own words for a missing folder, which differ between systems.
+    const std::string error = ErrorOf(ChartLikeImage(), fileName);
+    EXPECT_EQ(error.substr(0, expected.size()), expected);
+#if !defined(Q_OS_WIN)
+    EXPECT_EQ(error.substr(expected.size()), std::make_error_code(std::errc::no_such_file_or_directory).message());
+#else
+    EXPECT_GT(error.size(), expected.size() + 1);
+#endif
     EXPECT_TRUE(Entries().isEmpty());
 }
 

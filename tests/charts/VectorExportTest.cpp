@@ -33,6 +33,7 @@ namespace {
 
 constexpr QueueInputs kDefaultInputs{800, 2000, 1000, 2};
 
+#if ZORVANTA_HAVE_SVG
 struct SvgSummary {
     bool Parsed = false;
     QString Width;
@@ -67,6 +68,7 @@ SvgSummary ReadSvg(const QByteArray& bytes)
     summary.Parsed = !xml.hasError();
     return summary;
 }
+#endif
 
 using test::Poppler;
 using test::RunProgram;
@@ -173,6 +175,7 @@ TEST_F(VectorExportTest, PdfIsOnePageOfTheChartsSizeWithSearchableText)
     }
 }
 
+#if ZORVANTA_HAVE_SVG
 // Pixels clearly red (peak bars) or clearly green (the capacity line, which other renderers
 // smooth over two rows): a channel well above the other two.
 int CountColour(const QImage& image, bool red)
@@ -200,6 +203,7 @@ double AlikeShare(const QImage& a, const QImage& b)
         }
     return static_cast<double>(alike) / (a.width() * a.height());
 }
+#endif
 
 #if ZORVANTA_HAVE_SVG
 TEST_F(VectorExportTest, OtherProgramsRenderTheFilesAsTheBitmapShowsTheChart)
