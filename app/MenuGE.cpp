@@ -319,7 +319,7 @@ ReportContents TMenuGEN::BuildReport() const
     if (!lastProcess_)
         throw std::runtime_error("Nothing to report: run Process first");
     const QueueInputs& inputs = lastProcess_->first;
-    const auto input = [this](QLineEdit* field, std::int32_t value) {
+    const auto input = [](QLineEdit* field, std::int32_t value) {
         const QString stem = field->objectName().chopped(4);  // less "_TXT"
         const auto* caption = field->parentWidget()->findChild<QLabel*>(stem + QStringLiteral("_LAB"));
         const auto* unit = field->parentWidget()->findChild<QLabel*>(stem + QStringLiteral("_UNT"));
@@ -340,7 +340,7 @@ ReportContents TMenuGEN::BuildReport() const
     for (ChartView* chart : {chart1_, chart2_}) {
         report.Charts.push_back({chart == chart1_ ? QStringLiteral("Cumulative vehicles") : QStringLiteral("Entering vehicles"),
                                  QSizeF(chart->size()), [chart](QPainter& painter, const QRectF& target) {
-                                     chart->PaintInto(painter, target, 96.0 / 72.0);
+                                     chart->PaintInto(painter, target, kReportChartUnitsPerPoint);
                                  }});
     }
     return report;

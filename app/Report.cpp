@@ -22,8 +22,6 @@ constexpr qreal kTitlePoints = 16.0;
 constexpr qreal kHeadingPoints = 10.0;
 constexpr qreal kTextPoints = 8.5;     // never below 7 points
 constexpr qreal kLabelShare = 0.5;     // of a table column, at most, for the labels
-// A chart is laid out as on a 96-dpi screen: its texts keep their screen size in points.
-constexpr qreal kChartUnitsPerPoint = 96.0 / 72.0;
 
 // A font `points` tall on the page. The page is laid out in points, which the painter may
 // scale to a finer device (a printer): the device resolves point sizes at its own resolution

@@ -22,6 +22,10 @@ struct ReportTable {
     QList<ResultRow> Rows;
 };
 
+/// A chart is laid out on the page as on a 96-dpi screen, so its texts keep their screen size
+/// in points: logical units per point (ChartView::PaintInto).
+inline constexpr qreal kReportChartUnitsPerPoint = 96.0 / 72.0;
+
 /// A chart of the report: its heading, its shape (width over height) and how it draws itself
 /// into a rectangle of the page [points] (ChartView::PaintInto).
 struct ReportChart {
