@@ -12,7 +12,7 @@ linux_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb x11-utils imagemagick xdotool openbox wmctrl
-  poppler-utils
+  poppler-utils librsvg2-bin
   fonts-dejavu-core fonts-liberation2
   time
   desktop-file-utils appstream file dpkg-dev lintian
