@@ -1,13 +1,9 @@
 #include "Informazion.h"
 
-#include "AccessibleInterfaces.h"
-#include "AppIcon.h"
-#include "WindowPlacement.h"
+#include "SideWindow.h"
 #include "LogoArtwork.h"
 
-#include <QAction>
 #include <QEnterEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -113,15 +109,8 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, int
 
 TInformazioni::TInformazioni(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    InstallAccessibleInterfaces();
-    // Centred on the first showing only: afterwards it reopens where the user left it.
-    new WindowPlacement(*this);
-    setObjectName(QStringLiteral("Informazioni"));
-    setWindowTitle(QStringLiteral("Informazioni"));
-    setWindowIcon(ApplicationIcon());
-    // Closing the main window must end the program even while this window is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    FillWith(this, Background);
+    // Escape hides the window like the back button.
+    SetUpSideWindow(*this, QStringLiteral("Informazioni"), QStringLiteral("Informazioni"), Background);
 
     titleBand_ = new QWidget(this);
     titleBand_->setObjectName(QStringLiteral("Titolo_REC"));
@@ -149,13 +138,6 @@ TInformazioni::TInformazioni(QWidget* parent) : QWidget(parent, Qt::Window)
     back_->setGeometry(0, 0, BackButtonWidth, BandHeight);
     connect(back_, &QPushButton::clicked, this, &TInformazioni::Annulla_BTNClick);
     back_->setAccessibleDescription(QStringLiteral("Back: hides the information window (Escape)"));
-    // Escape hides the window like the back button.
-    auto* hide = new QAction(this);
-    hide->setObjectName(QStringLiteral("Annulla_ACT"));
-    hide->setShortcut(QKeySequence(Qt::Key_Escape));
-    hide->setShortcutContext(Qt::WindowShortcut);
-    addAction(hide);
-    connect(hide, &QAction::triggered, this, &TInformazioni::Annulla_BTNClick);
 
     resize(ClientWidth, ClientHeight);
     // Never smaller than its contents: the logo and the widest line keep their room, and the

@@ -101,8 +101,14 @@ TMenuGEN::TMenuGEN(DecimalSeparator decimalSeparator, QWidget* parent)
     CreateReportActions();
 
     errorReporter_ = [this](const QString& text) { ShowErrorBox(this, text); };
-    saveFileChooser_ = [this](const QString& proposedName) { return RunSaveDialog(proposedName); };
-    reportFileChooser_ = [this](const QString& proposedName) { return RunReportDialog(proposedName); };
+    // Each proposes its name afresh, so a name chosen for one file is never offered for another.
+    saveFileChooser_ = [this](const QString& proposedName) { return RunSaveDialog(SaveDialog(), proposedName); };
+    reportFileChooser_ = [this](const QString& proposedName) {
+        if (reportDialog_ == nullptr)
+            reportDialog_ = CreateSaveDialog(this, QStringLiteral("SaveReportDialog"), QStringLiteral("PDF (*.pdf)"),
+                                             QStringLiteral("pdf"));
+        return RunSaveDialog(*reportDialog_, proposedName);
+    };
 
     // The tab order follows the user's way of thinking, not the fields' top-to-bottom order.
     setTabOrder(durataFenomeno_, portataEccezionale_);
@@ -377,27 +383,6 @@ void TMenuGEN::PrintReportTo(QPrinter& printer)
     RunCommand([this, &printer] { PrintReport(BuildReport(), printer); });
 }
 
-std::optional<QString> TMenuGEN::RunReportDialog(const QString& proposedName)
-{
-    if (reportDialog_ == nullptr) {
-        reportDialog_ = new QFileDialog(this);
-        reportQuotedNames_ = new QuotedNameMending(*reportDialog_);
-        reportDialog_->setObjectName(QStringLiteral("SaveReportDialog"));
-        reportDialog_->setAcceptMode(QFileDialog::AcceptSave);
-        reportDialog_->setFileMode(QFileDialog::AnyFile);
-        reportDialog_->setNameFilter(QStringLiteral("PDF (*.pdf)"));
-        reportDialog_->setDefaultSuffix(QStringLiteral("pdf"));
-        reportDialog_->setWindowModality(Qt::ApplicationModal);
-    }
-    reportDialog_->selectFile(proposedName);
-    if (reportDialog_->exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QString file = reportQuotedNames_->ChosenFile();
-    if (file.isEmpty())
-        return std::nullopt;
-    return file;
-}
-
 void TMenuGEN::FormCreate()
 {
     const QStringList labels = ResultRowLabels();
@@ -521,16 +506,8 @@ QFileDialog& TMenuGEN::SaveDialog()
     // Made on first use: building Qt's dialog is a good part of start-up time, and the
     // first window shown does not need it.
     if (saveDialog1_ == nullptr) {
-        // A plain QFileDialog: Qt then shows the platform's own dialog wherever it has one.
-        saveDialog1_ = new QFileDialog(this);
-        quotedNames_ = new QuotedNameMending(*saveDialog1_);
-        saveDialog1_->setObjectName(QStringLiteral("SaveDialog1"));
-        saveDialog1_->setAcceptMode(QFileDialog::AcceptSave);
-        saveDialog1_->setFileMode(QFileDialog::AnyFile);
-        saveDialog1_->setNameFilter(QStringLiteral("PNG (*.png)"));
-        saveDialog1_->setDefaultSuffix(QStringLiteral("png"));
-        saveDialog1_->setOption(QFileDialog::DontConfirmOverwrite, false);
-        saveDialog1_->setWindowModality(Qt::ApplicationModal);
+        saveDialog1_ = CreateSaveDialog(this, QStringLiteral("SaveDialog1"), QStringLiteral("PNG (*.png)"),
+                                        QStringLiteral("png"));
     }
     return *saveDialog1_;
 }
@@ -541,18 +518,6 @@ void TMenuGEN::SaveChart(ChartView& chart, const QString& proposedName)
     if (!fileName)
         return;
     chart.SaveToBitmapFile(*fileName);
-}
-
-std::optional<QString> TMenuGEN::RunSaveDialog(const QString& proposedName)
-{
-    // Proposed afresh every time, so a name chosen for one chart is never offered for the other.
-    SaveDialog().selectFile(proposedName);
-    if (saveDialog1_->exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QString file = quotedNames_->ChosenFile();
-    if (file.isEmpty())
-        return std::nullopt;
-    return file;
 }
 
 void TMenuGEN::RunCommand(const std::function<void()>& command)

@@ -27,7 +27,6 @@ namespace zorvanta {
 class ChartView;
 class CommandIcon;
 class ResultsTable;
-class QuotedNameMending;
 class TInformazioni;
 class TVerificaChiusura;
 enum class ClosureInput;
@@ -103,11 +102,9 @@ private:
     void CreateReportActions();
     QList<ResultRow> ShownResultRows() const;
     ReportContents BuildReport() const;
-    std::optional<QString> RunReportDialog(const QString& proposedName);
     void FormCreate();
     void Process();
     void SaveChart(ChartView& chart, const QString& proposedName);
-    std::optional<QString> RunSaveDialog(const QString& proposedName);
     void RunCommand(const std::function<void()>& command);
 
     DecimalSeparator decimalSeparator_;
@@ -127,9 +124,7 @@ private:
     ChartView* chart1_ = nullptr;
     ChartView* chart2_ = nullptr;
     QFileDialog* saveDialog1_ = nullptr;
-    QuotedNameMending* quotedNames_ = nullptr;  ///< owned by the dialog
-    QFileDialog* reportDialog_ = nullptr;       ///< made on first use
-    QuotedNameMending* reportQuotedNames_ = nullptr;
+    QFileDialog* reportDialog_ = nullptr;  ///< made on first use
     QAction* copyResults_ = nullptr;
     QAction* closureCheck_ = nullptr;
     QMenu* resultsMenu_ = nullptr;

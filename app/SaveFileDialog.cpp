@@ -116,4 +116,31 @@ void QuotedNameMending::Accept()
     dialog_.QDialog::accept();
 }
 
+QFileDialog* CreateSaveDialog(QWidget* parent, const QString& objectName, const QString& filter,
+                              const QString& suffix)
+{
+    auto* dialog = new QFileDialog(parent);
+    new QuotedNameMending(*dialog);
+    dialog->setObjectName(objectName);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(filter);
+    dialog->setDefaultSuffix(suffix);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    return dialog;
+}
+
+std::optional<QString> RunSaveDialog(QFileDialog& dialog, const QString& proposedName)
+{
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const auto* mending = dialog.findChild<QuotedNameMending*>(QString(), Qt::FindDirectChildrenOnly);
+    const QString file = mending != nullptr ? mending->ChosenFile() : dialog.selectedFiles().value(0);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
 }  // namespace zorvanta

@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QFileDialog;
+class QWidget;
 
 namespace zorvanta {
 
@@ -44,5 +47,15 @@ private:
     QString typedChoice_;  ///< the chosen file when Qt's reading of the name was bypassed
     bool attached_ = false;
 };
+
+/// A save dialog for one file type ("PNG (*.png)", suffix "png"): Qt's own class, so Qt shows
+/// the platform's dialog wherever it has one; modal to the application; asking before an existing
+/// file is replaced; with the quoted-name mending attached.
+QFileDialog* CreateSaveDialog(QWidget* parent, const QString& objectName, const QString& filter,
+                              const QString& suffix);
+
+/// Runs a dialog made by CreateSaveDialog, proposing `proposedName` afresh; the chosen file, or
+/// nothing when the user cancels.
+std::optional<QString> RunSaveDialog(QFileDialog& dialog, const QString& proposedName);
 
 }  // namespace zorvanta

@@ -15,10 +15,8 @@
 
 #include <utility>
 
-#include "AccessibleInterfaces.h"
-#include "AppIcon.h"
+#include "SideWindow.h"
 #include "NumberText.h"
-#include "WindowPlacement.h"
 
 namespace zorvanta {
 
@@ -45,18 +43,8 @@ QString Whole(std::int64_t value)
 TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandRunner runCommand, QWidget* parent)
     : QWidget(parent, Qt::Window), decimalSeparator_(decimalSeparator), runCommand_(std::move(runCommand))
 {
-    InstallAccessibleInterfaces();
-    new WindowPlacement(*this);
-    setObjectName(QStringLiteral("VerificaChiusura"));
-    setWindowTitle(QStringLiteral("Verifica della chiusura - Lane closure check"));
-    setWindowIcon(ApplicationIcon());
-    // Closing the main window must end the program even while this window is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, kBackground);
-    colours.setColor(QPalette::WindowText, Qt::white);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    SetUpSideWindow(*this, QStringLiteral("VerificaChiusura"),
+                    QStringLiteral("Verifica della chiusura - Lane closure check"), kBackground);
 
     auto* layout = new QVBoxLayout(this);
     fields_ = new QWidget;
@@ -155,12 +143,6 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
     copyAction->setShortcutContext(Qt::WindowShortcut);
     addAction(copyAction);
     connect(copyAction, &QAction::triggered, this, &TVerificaChiusura::Copia_BTNClick);
-    auto* hideAction = new QAction(this);
-    hideAction->setObjectName(QStringLiteral("Annulla_ACT"));
-    hideAction->setShortcut(QKeySequence(Qt::Key_Escape));
-    hideAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(hideAction);
-    connect(hideAction, &QAction::triggered, this, &QWidget::close);
 
     // The fields' defaults are always readable.
     settings_ = ReadClosureSettings(FieldTexts(), decimalSeparator_);
