@@ -221,4 +221,7 @@ for file in "zorvanta-$version-win64.zip" "zorvanta-$version-win64-setup.exe"; d
   cp "$build/$file" "dist/$file"
   echo "Wrote dist/$file"
 done
+
+Stage "Checking the installer under Wine: for all users, for the current user, and uninstalling"
+bash scripts/check-windows-installer.sh "dist/zorvanta-$version-win64-setup.exe" "$work/wine-installer"
 Stage "Done in $((SECONDS - script_start)) s"

@@ -1,0 +1,49 @@
+# The installer's NSIS script: CMake's own template, changed so that it installs for the
+# current user or for all users. CMake's template asks every user for administrator rights;
+# this one runs with the user's own rights and installs:
+#  - for all users, into Program Files, when started with administrator rights;
+#  - for the current user, into %LOCALAPPDATA%\Programs, otherwise or when given /CurrentUser.
+# The uninstaller removes a per-user installation with the user's own rights too.
+# CPack looks for NSIS.template.in on CMAKE_MODULE_PATH before its own.
+
+set(cmake_template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+file(READ ${cmake_template} template)
+
+# Replaces one piece of CMake's template, failing loudly if it is no longer there.
+function(zorvanta_change_template old new)
+  string(FIND "${template}" "${old}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "The installer template of this CMake has no \"${old}\"; "
+                        "update dist/win/InstallerTemplate.cmake")
+  endif()
+  string(REPLACE "${old}" "${new}" changed "${template}")
+  set(template "${changed}" PARENT_SCOPE)
+endfunction()
+
+zorvanta_change_template("  RequestExecutionLevel admin\n"
+"  ; The user's own rights; started as administrator it installs for all users.
+  RequestExecutionLevel user
+  !include \"FileFunc.nsh\"
+")
+
+zorvanta_change_template(
+"    StrCpy $INSTDIR \"$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@\"\n"
+"    StrCpy $INSTDIR \"$LOCALAPPDATA\\Programs\\@CPACK_PACKAGE_INSTALL_DIRECTORY@\"
+
+  ; /CurrentUser installs for this user only, even with administrator rights.
+  \${GetParameters} $R0
+  ClearErrors
+  \${GetOptions} $R0 \"/CurrentUser\" $R1
+  IfErrors 0 done
+")
+
+zorvanta_change_template("Function un.onInit\n"
+"Function un.onInit
+  ; A per-user installation recorded its folder under the user's own keys.
+  ReadRegStr $0 HKCU \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\" \"\"
+  StrCmp $0 $INSTDIR done
+")
+
+set(ZORVANTA_INSTALLER_TEMPLATE_DIR ${CMAKE_CURRENT_BINARY_DIR}/installer-template)
+file(WRITE ${ZORVANTA_INSTALLER_TEMPLATE_DIR}/NSIS.template.in "${template}")
+list(APPEND CMAKE_MODULE_PATH ${ZORVANTA_INSTALLER_TEMPLATE_DIR})
