@@ -1,16 +1,18 @@
 #include "ChartBuilders.h"
 
 #include "ChartGeometry.h"
+#include "DiagramCurves.h"
 
 namespace zorvanta {
 
 namespace {
 
-ChartSeries LineSeries(std::string title, std::uint32_t color, std::initializer_list<ChartPoint> points)
+ChartSeries LineSeries(std::string title, std::uint32_t color, const std::vector<DiagramPoint>& curve)
 {
     ChartSeries series{SeriesKind::Line, std::move(title), color, 1, {}, {}};
-    for (const ChartPoint& point : points)
-        InsertPointSorted(series.Points, point);
+    series.Points.reserve(curve.size());
+    for (const DiagramPoint& point : curve)
+        series.Points.push_back({point.Time, point.Vehicles});
     return series;
 }
 
@@ -35,17 +37,10 @@ ChartContents InitialEnteringChartContents() { return {"TChart", kBlack, false, 
 
 ChartContents CumulativeChartContents(const QueueInputs& inputs, const QueueResults& results)
 {
-    const double normalFlow = inputs.NormalFlow;
-    const double vehiclesMax = static_cast<double>(results.VehiclesMax);
-    const double vehiclesMin = static_cast<double>(results.VehiclesMin);
-    // Both curves meet when the queue has cleared.
-    const double vehiclesAtEnd = vehiclesMax + normalFlow * (results.EndTime - results.PeakTime);
-
+    const DiagramCurves curves = CumulativeCurves(inputs, results);
     ChartContents contents{"", kBlue, true, {}};
-    contents.Series.push_back(LineSeries("Uscenti", kBlue,
-        {{0.0, 0.0}, {1.0, normalFlow}, {results.PeakTime, vehiclesMin}, {results.EndTime, vehiclesAtEnd}}));
-    contents.Series.push_back(LineSeries("Entranti", kGreen,
-        {{0.0, 0.0}, {1.0, normalFlow}, {results.PeakTime, vehiclesMax}, {results.EndTime, vehiclesAtEnd}}));
+    contents.Series.push_back(LineSeries("Uscenti", kBlue, curves.Leaving));
+    contents.Series.push_back(LineSeries("Entranti", kGreen, curves.Entering));
     return contents;
 }
 
@@ -67,8 +62,11 @@ ChartContents EnteringChartContents(const QueueInputs& inputs, const QueueResult
         peak.Bars.push_back({1.0, peakHour - 1.0, static_cast<double>(inputs.PeakFlow)});
     contents.Series.push_back(std::move(peak));
 
-    contents.Series.push_back(LineSeries("", kGreen, {{0.0, static_cast<double>(inputs.Capacity)},
-                                                      {results.EndTime, static_cast<double>(inputs.Capacity)}}));
+    // The capacity line runs from hour 0 to the time the queue clears.
+    std::vector<DiagramPoint> capacityLine;
+    InsertInTimeOrder(capacityLine, {0.0, static_cast<double>(inputs.Capacity)});
+    InsertInTimeOrder(capacityLine, {results.EndTime, static_cast<double>(inputs.Capacity)});
+    contents.Series.push_back(LineSeries("", kGreen, capacityLine));
     return contents;
 }
 

@@ -18,19 +18,6 @@ double RoundHalfEven(double value)
     return rounded + 0.0;  // turns -0 into +0
 }
 
-void InsertPointSorted(std::vector<ChartPoint>& points, ChartPoint point)
-{
-    auto position = points.begin();
-    for (auto it = points.end(); it != points.begin();) {
-        --it;
-        if (it->X <= point.X) {
-            position = it + 1;
-            break;
-        }
-    }
-    points.insert(position, point);
-}
-
 double BarCount(const BarRun& run)
 {
     return run.LastX - run.FirstX + 1.0;

@@ -12,10 +12,6 @@ namespace zorvanta {
 /// Exact for every finite double (no integer conversion, so nothing can overflow).
 double RoundHalfEven(double value);
 
-/// Adds a point after the last stored point whose X is <= its own (before all when none is).
-/// Keeps equal X in insertion order; a NaN X compares false with everything and so goes first.
-void InsertPointSorted(std::vector<ChartPoint>& points, ChartPoint point);
-
 /// Number of bars in a run (LastX - FirstX + 1); exact up to 2^53 bars.
 double BarCount(const BarRun& run);
 /// Number of bars (bar series) or points (line series).

@@ -1,6 +1,7 @@
 #include "QueueModel.h"
 
-#include <array>
+#include "DiagramCurves.h"
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -11,23 +12,12 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-struct CurvePoint {
-    double Time;      // [hours]
-    double Vehicles;  // [vehicles]
-};
+using CurvePoint = DiagramPoint;
 
-// One curve as the cumulative chart stores and draws it: its four points kept in ascending time,
-// a point going after every stored point of lower or equal time, then the points with an
-// infinite or NaN coordinate dropped (such a point has no place on the axes).
-std::vector<CurvePoint> DrawnCurve(const std::array<CurvePoint, 4>& added)
+// A curve as the cumulative chart draws it: the points with an infinite or NaN coordinate left
+// out (such a point has no place on the axes).
+std::vector<CurvePoint> DrawnCurve(const std::vector<CurvePoint>& stored)
 {
-    std::vector<CurvePoint> stored;
-    for (const CurvePoint& point : added) {
-        auto at = stored.end();
-        while (at != stored.begin() && !((at - 1)->Time <= point.Time))
-            --at;
-        stored.insert(at, point);
-    }
     std::vector<CurvePoint> drawn;
     for (const CurvePoint& point : stored)
         if (std::isfinite(point.Time) && std::isfinite(point.Vehicles))
@@ -89,15 +79,9 @@ double FirstTimeAtHeight(const std::vector<CurvePoint>& curve, double from, doub
 
 DiagramReading ReadDiagramAt(const QueueInputs& inputs, const QueueResults& results, double time)
 {
-    // The same points, computed the same way, as the cumulative chart's two series.
-    const double normalFlow = inputs.NormalFlow;
-    const double vehiclesMax = static_cast<double>(results.VehiclesMax);
-    const double vehiclesMin = static_cast<double>(results.VehiclesMin);
-    const double vehiclesAtEnd = vehiclesMax + normalFlow * (results.EndTime - results.PeakTime);
-    const std::vector<CurvePoint> leaving = DrawnCurve(
-        {{{0.0, 0.0}, {1.0, normalFlow}, {results.PeakTime, vehiclesMin}, {results.EndTime, vehiclesAtEnd}}});
-    const std::vector<CurvePoint> entering = DrawnCurve(
-        {{{0.0, 0.0}, {1.0, normalFlow}, {results.PeakTime, vehiclesMax}, {results.EndTime, vehiclesAtEnd}}});
+    const DiagramCurves curves = CumulativeCurves(inputs, results);
+    const std::vector<CurvePoint> leaving = DrawnCurve(curves.Leaving);
+    const std::vector<CurvePoint> entering = DrawnCurve(curves.Entering);
 
     DiagramReading reading{time, HeightAt(entering, time), HeightAt(leaving, time), kNaN, kNaN};
     reading.Queue = reading.Entered - reading.Left;

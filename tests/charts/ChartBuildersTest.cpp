@@ -79,29 +79,6 @@ TEST(RoundHalfEven, RoundsToNearestWithTiesToEvenAndNonFiniteToZero)
     }
 }
 
-TEST(InsertPointSorted, PlacesAfterTheLastPointWithSmallerOrEqualX)
-{
-    const struct {
-        const char* Name;
-        std::vector<ChartPoint> Added;
-        std::vector<ChartPoint> Stored;
-    } rows[] = {
-        {"ascending", {{0, 0}, {1, 1}, {2, 2}}, {{0, 0}, {1, 1}, {2, 2}}},
-        {"smaller X moves before", {{0, 0}, {3, 3}, {2, 2}}, {{0, 0}, {2, 2}, {3, 3}}},
-        {"equal X keeps insertion order", {{1, 10}, {1, 20}, {0, 0}, {1, 30}}, {{0, 0}, {1, 10}, {1, 20}, {1, 30}}},
-        {"NaN X is never after anything", {{0, 0}, {1, 1}, {kNaN, 5}}, {{kNaN, 5}, {0, 0}, {1, 1}}},
-        {"a stored NaN X is never before anything", {{kNaN, 5}, {2, 2}, {1, 1}}, {{1, 1}, {2, 2}, {kNaN, 5}}},
-        {"minus infinity goes first", {{0, 0}, {-kInf, 1}}, {{-kInf, 1}, {0, 0}}},
-        {"plus infinity goes last", {{kInf, 1}, {0, 0}}, {{0, 0}, {kInf, 1}}},
-    };
-    for (const auto& row : rows) {
-        std::vector<ChartPoint> points;
-        for (const ChartPoint& point : row.Added)
-            InsertPointSorted(points, point);
-        EXPECT_TRUE(SamePoints(points, row.Stored)) << row.Name;
-    }
-}
-
 TEST(CumulativeChartContents, HasTheTwoCurvesWithLegendAndNoTitle)
 {
     const ChartContents contents = CumulativeChartContents(kDefaults.Inputs, kDefaults.Results);
