@@ -86,6 +86,10 @@ StartSession() {
 # A Windows program (.exe) runs under Wine, on Qt's Windows platform.
 StartProgram() {
   if [[ $1 == *.exe ]]; then
+    # A Wine session already running for this prefix (the offscreen tests start one) has no
+    # display driver and would keep every window off this display: start a new one.
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING -u QT_QPA_PLATFORM \
       wine "$1" >"$session/program.log" 2>&1 &
   else
