@@ -36,6 +36,7 @@
 #include "ResultsClipboard.h"
 #include "ResultsTable.h"
 #include "SaveFileDialog.h"
+#include "Scenari.h"
 #include "VerificaChiusura.h"
 #include "WindowPlacement.h"
 
@@ -98,6 +99,7 @@ TMenuGEN::TMenuGEN(DecimalSeparator decimalSeparator, QWidget* parent)
     DescribeForAccessibility();
 
     CreateCopyResults();
+    CreateScenarioActions();
     CreateReportActions();
 
     errorReporter_ = [this](const QString& text) { ShowErrorBox(this, text); };
@@ -301,6 +303,53 @@ void TMenuGEN::CopyResults()
     QGuiApplication::clipboard()->setMimeData(ResultsMimeData(ShownResultRows()));
 }
 
+void TMenuGEN::CreateScenarioActions()
+{
+    auto* keep = new QAction(QStringLiteral("Keep as scenario"), this);
+    keep->setObjectName(QStringLiteral("Conserva_scenario_ACT"));
+    keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    keep->setShortcutContext(Qt::WindowShortcut);
+    addAction(keep);
+    connect(keep, &QAction::triggered, this, &TMenuGEN::KeepScenario);
+    auto* show = new QAction(QStringLiteral("Scenarios..."), this);
+    show->setObjectName(QStringLiteral("Scenari_ACT"));
+    show->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    show->setShortcutContext(Qt::WindowShortcut);
+    addAction(show);
+    connect(show, &QAction::triggered, this, &TMenuGEN::ShowScenarios);
+    resultsMenu_->addAction(keep);
+    resultsMenu_->addAction(show);
+}
+
+TScenari& TMenuGEN::ScenariosWindow()
+{
+    if (scenariosWindow_ == nullptr) {
+        scenariosWindow_ = std::make_unique<TScenari>(
+            decimalSeparator_, [this](const std::function<void()>& command) { RunCommand(command); },
+            [this](ChartView& chart, const QString& proposedName) { SaveChart(chart, proposedName); });
+    }
+    return *scenariosWindow_;
+}
+
+void TMenuGEN::KeepScenario()
+{
+    RunCommand([this] {
+        if (!lastProcess_)
+            throw std::runtime_error("Nothing to keep as a scenario: run Process first");
+        std::optional<ClosureSettings> closure;
+        if (closureWindow_ != nullptr)
+            closure = closureWindow_->Settings();
+        TScenari& window = ScenariosWindow();
+        window.Keep(lastProcess_->first, lastProcess_->second, closure);
+        ShowInFront(window);
+    });
+}
+
+void TMenuGEN::ShowScenarios()
+{
+    RunCommand([this] { ShowInFront(ScenariosWindow()); });
+}
+
 void TMenuGEN::CreateReportActions()
 {
     auto* save = new QAction(QStringLiteral("Save report..."), this);
@@ -343,6 +392,8 @@ ReportContents TMenuGEN::BuildReport() const
     report.Tables.push_back({QStringLiteral("Results"), ShownResultRows()});
     if (closureWindow_ != nullptr)
         report.Tables.push_back({QStringLiteral("Lane closure check"), closureWindow_->ReportRows()});
+    if (scenariosWindow_ != nullptr && !scenariosWindow_->Scenarios().isEmpty())
+        report.Grids.push_back(scenariosWindow_->ReportTable());
     for (ChartView* chart : {chart1_, chart2_}) {
         report.Charts.push_back({chart == chart1_ ? QStringLiteral("Cumulative vehicles") : QStringLiteral("Entering vehicles"),
                                  QSizeF(chart->size()), [chart](QPainter& painter, const QRectF& target) {

@@ -28,6 +28,7 @@ class ChartView;
 class CommandIcon;
 class ResultsTable;
 class TInformazioni;
+class TScenari;
 class TVerificaChiusura;
 enum class ClosureInput;
 
@@ -78,6 +79,11 @@ public slots:
     void ShowClosureCheck();
     /// Writes an answer of the lane closure check into its input field and runs Process.
     void UseClosureAnswer(zorvanta::ClosureInput input, std::int32_t value);
+    /// Keeps the last Process, with the lane closure check's settings when the check has been
+    /// opened, as a scenario and shows the scenarios (Ctrl+K, the table's menu).
+    void KeepScenario();
+    /// Shows the scenarios window, made on first use.
+    void ShowScenarios();
     /// Saves a one-page report of the last Process as PDF (Ctrl+R, the table's and charts' menus).
     void SaveReport();
     /// Prints the same page through the platform's print dialog (Ctrl+P).
@@ -100,6 +106,8 @@ private:
     QSplitter* CreateCharts();
     void CreateCopyResults();
     void CreateReportActions();
+    void CreateScenarioActions();
+    TScenari& ScenariosWindow();
     QList<ResultRow> ShownResultRows() const;
     ReportContents BuildReport() const;
     void FormCreate();
@@ -113,6 +121,7 @@ private:
     SaveFileChooser reportFileChooser_;
     QPointer<TInformazioni> informationWindow_;
     std::unique_ptr<TVerificaChiusura> closureWindow_;
+    std::unique_ptr<TScenari> scenariosWindow_;
     /// The last Process's inputs and results, for the windows that follow them.
     std::optional<std::pair<QueueInputs, QueueResults>> lastProcess_;
 

@@ -22,6 +22,7 @@ constexpr qreal kTitlePoints = 16.0;
 constexpr qreal kHeadingPoints = 10.0;
 constexpr qreal kTextPoints = 8.5;     // never below 7 points
 constexpr qreal kLabelShare = 0.5;     // of a table column, at most, for the labels
+constexpr qreal kGridLabelShare = 0.3; // of the page's width, at most, for a grid's labels
 
 // A font `points` tall on the page. The page is laid out in points, which the painter may
 // scale to a finer device (a printer): the device resolves point sizes at its own resolution
@@ -35,18 +36,26 @@ QFont Font(const QPainter& painter, qreal points, bool bold)
     return font;
 }
 
-// Draws a text wrapped at words within `width`, from `top`; returns its height.
+// Draws a text wrapped within `width` (at words, or anywhere with Qt::TextWrapAnywhere), from
+// `top`; returns its height.
 qreal DrawWrapped(QPainter& painter, const QFont& font, qreal left, qreal top, qreal width, const QString& text,
-                  bool paint)
+                  bool paint, int wrap = Qt::TextWordWrap)
 {
     const QFontMetricsF metrics(font);
-    const QRectF box = metrics.boundingRect(QRectF(left, top, width, 1e6), Qt::TextWordWrap,
-                                            text);
+    const QRectF box = metrics.boundingRect(QRectF(left, top, width, 1e6), wrap, text);
     if (paint) {
         painter.setFont(font);
-        painter.drawText(QRectF(left, top, width, box.height()), Qt::TextWordWrap, text);
+        painter.drawText(QRectF(left, top, width, box.height()), wrap, text);
     }
     return std::max(box.height(), metrics.lineSpacing());
+}
+
+// Draws a rule under a row that ends at `bottom`.
+void RuleUnder(QPainter& painter, qreal left, qreal width, qreal bottom)
+{
+    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+    painter.drawLine(QPointF(left, bottom + 1.0), QPointF(left + width, bottom + 1.0));
+    painter.setPen(Qt::black);
 }
 
 // Lays a table out at (left, top) in `width`; paints it when asked; returns its height.
@@ -66,13 +75,41 @@ qreal LayOutTable(QPainter& painter, const ReportTable& table, qreal left, qreal
         const qreal labelHeight = DrawWrapped(painter, text, left, y, labelWidth - 6.0, row.Label, paint);
         const qreal valueHeight = DrawWrapped(painter, text, left + labelWidth, y, width - labelWidth, row.Value, paint);
         const qreal height = std::max(labelHeight, valueHeight);
-        if (paint) {
-            painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-            painter.drawLine(QPointF(left, y + height + 1.0), QPointF(left + width, y + height + 1.0));
-            painter.setPen(Qt::black);
-        }
+        if (paint)
+            RuleUnder(painter, left, width, y + height);
         y += height + 2.0;
     }
+    return y - top;
+}
+
+// Lays a grid out across `width` from (left, top): the labels' column, then the value columns
+// sharing the rest; a value too long for its column wraps anywhere. Returns its height.
+qreal LayOutGrid(QPainter& painter, const ReportGrid& grid, qreal left, qreal top, qreal width)
+{
+    const QFont heading = Font(painter, kHeadingPoints, true);
+    const QFont bold = Font(painter, kTextPoints, true);
+    const QFont text = Font(painter, kTextPoints, false);
+    const QFontMetricsF metrics(text);
+    qreal labelWidth = 0.0;
+    for (const QStringList& row : grid.Rows)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(row.value(0)));
+    labelWidth = std::min(labelWidth + 6.0, width * kGridLabelShare);
+    const qreal columnWidth = grid.Columns.isEmpty() ? 0.0 : (width - labelWidth) / grid.Columns.size();
+
+    // Each row: its cells side by side, as high as the highest.
+    const auto drawRow = [&](const QStringList& cells, const QFont& valueFont, qreal y) {
+        qreal height = DrawWrapped(painter, text, left, y, labelWidth - 6.0, cells.value(0), true);
+        for (qsizetype column = 1; column < cells.size(); ++column)
+            height = std::max(height, DrawWrapped(painter, valueFont, left + labelWidth + (column - 1) * columnWidth, y,
+                                                  columnWidth - 4.0, cells[column], true, Qt::TextWrapAnywhere));
+        RuleUnder(painter, left, width, y + height);
+        return height + 2.0;
+    };
+    qreal y = top;
+    y += DrawWrapped(painter, heading, left, y, width, grid.Heading, true) + 2.0;
+    y += drawRow(QStringList{QString()} + grid.Columns, bold, y);
+    for (const QStringList& row : grid.Rows)
+        y += drawRow(row, text, y);
     return y - top;
 }
 
@@ -102,6 +139,8 @@ void PaintReport(QPainter& painter, const QSizeF& pageSize, const ReportContents
         columnBottom[column] += LayOutTable(painter, table, left, columnBottom[column], columnWidth, true) + kGap;
     }
     y = std::max(columnBottom[0], columnBottom[1]);
+    for (const ReportGrid& grid : contents.Grids)
+        y += LayOutGrid(painter, grid, kMargin, y, width) + kGap;
 
     // The charts share what is left of the page, as large as their shapes allow.
     const QFont heading = Font(painter, kHeadingPoints, true);

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,6 +21,14 @@ namespace zorvanta {
 struct ReportTable {
     QString Heading;
     QList<ResultRow> Rows;
+};
+
+/// A table of several value columns: a heading, the columns' names and rows of a label
+/// followed by one value per column. It spans the page's width.
+struct ReportGrid {
+    QString Heading;
+    QStringList Columns;
+    QList<QStringList> Rows;
 };
 
 /// A chart is laid out on the page as on a 96-dpi screen, so its texts keep their screen size
@@ -39,6 +48,7 @@ struct ReportContents {
     QString Title;     ///< the program's name and version
     QString Subtitle;  ///< when the report was made
     QList<ReportTable> Tables;
+    QList<ReportGrid> Grids;  ///< below the tables, above the charts
     QList<ReportChart> Charts;
 };
 

@@ -17,30 +17,63 @@ QString OnOneLine(const QString& cell)
 
 }  // namespace
 
-QString ResultsPlainText(const QList<ResultRow>& rows)
+QString TablePlainText(const QList<QStringList>& rows)
 {
     QString text;
-    for (const ResultRow& row : rows)
-        text += OnOneLine(row.Label) + u'\t' + OnOneLine(row.Value) + u'\n';
+    for (const QStringList& row : rows) {
+        for (qsizetype cell = 0; cell < row.size(); ++cell)
+            text += (cell > 0 ? QStringLiteral("\t") : QString()) + OnOneLine(row[cell]);
+        text += u'\n';
+    }
     return text;
 }
 
-QString ResultsHtmlTable(const QList<ResultRow>& rows)
+QString TableHtml(const QList<QStringList>& rows)
 {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
-    for (const ResultRow& row : rows)
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
-                    .arg(row.Label.toHtmlEscaped(), row.Value.toHtmlEscaped());
+    for (const QStringList& row : rows) {
+        html += QStringLiteral("<tr>");
+        for (const QString& cell : row)
+            html += QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>\n");
+    }
     html += QStringLiteral("</table></body></html>\n");
     return html;
 }
 
-QMimeData* ResultsMimeData(const QList<ResultRow>& rows)
+QMimeData* TableMimeData(const QList<QStringList>& rows)
 {
     auto* data = new QMimeData;
-    data->setText(ResultsPlainText(rows));
-    data->setHtml(ResultsHtmlTable(rows));
+    data->setText(TablePlainText(rows));
+    data->setHtml(TableHtml(rows));
     return data;
+}
+
+namespace {
+
+QList<QStringList> TwoColumns(const QList<ResultRow>& rows)
+{
+    QList<QStringList> cells;
+    for (const ResultRow& row : rows)
+        cells.push_back({row.Label, row.Value});
+    return cells;
+}
+
+}  // namespace
+
+QString ResultsPlainText(const QList<ResultRow>& rows)
+{
+    return TablePlainText(TwoColumns(rows));
+}
+
+QString ResultsHtmlTable(const QList<ResultRow>& rows)
+{
+    return TableHtml(TwoColumns(rows));
+}
+
+QMimeData* ResultsMimeData(const QList<ResultRow>& rows)
+{
+    return TableMimeData(TwoColumns(rows));
 }
 
 }  // namespace zorvanta

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QMimeData;
 
@@ -12,6 +13,14 @@ struct ResultRow {
     QString Label;
     QString Value;
 };
+
+/// A table as plain text: one line per row, its cells separated by tabs, so that a
+/// spreadsheet pastes the same columns. A tab or line break inside a cell becomes a blank.
+QString TablePlainText(const QList<QStringList>& rows);
+/// A table as HTML, for word processors.
+QString TableHtml(const QList<QStringList>& rows);
+/// Both flavours together, for the clipboard (the caller owns the result).
+QMimeData* TableMimeData(const QList<QStringList>& rows);
 
 /// The rows as plain text: one line per row, label and value separated by a tab, so that a
 /// spreadsheet pastes two columns. A tab or line break inside a cell becomes a blank.

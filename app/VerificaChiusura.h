@@ -45,6 +45,8 @@ public:
     /// The site, the limits, the results and the answers as rows, for a report; empty before
     /// the first Process.
     QList<ResultRow> ReportRows() const;
+    /// The site and limits the results were last computed with.
+    const ClosureSettings& Settings() const { return settings_; }
 
 signals:
     /// The user chose to put an answer into the main window's input and process it.

@@ -9,7 +9,9 @@ namespace {
 
 ChartSeries LineSeries(std::string title, std::uint32_t color, const std::vector<DiagramPoint>& curve)
 {
-    ChartSeries series{SeriesKind::Line, std::move(title), color, 1, {}, {}};
+    ChartSeries series;
+    series.Title = std::move(title);
+    series.Color = color;
     series.Points.reserve(curve.size());
     for (const DiagramPoint& point : curve)
         series.Points.push_back({point.Time, point.Vehicles});
@@ -53,11 +55,15 @@ ChartContents EnteringChartContents(const QueueInputs& inputs, const QueueResult
 
     ChartContents contents{"Veicoli in ingresso", kBlack, false, {}};
 
-    ChartSeries normal{SeriesKind::Bar, "", kBlue, 1, {}, {}};
+    ChartSeries normal;
+    normal.Kind = SeriesKind::Bar;
+    normal.Color = kBlue;
     normal.Bars = NormalFlowBars(peakHour + 1.0, endHour, inputs.NormalFlow);
     contents.Series.push_back(std::move(normal));
 
-    ChartSeries peak{SeriesKind::Bar, "", kRed, 1, {}, {}};
+    ChartSeries peak;
+    peak.Kind = SeriesKind::Bar;
+    peak.Color = kRed;
     if (peakHour - 1.0 >= 1.0)
         peak.Bars.push_back({1.0, peakHour - 1.0, static_cast<double>(inputs.PeakFlow)});
     contents.Series.push_back(std::move(peak));

@@ -29,6 +29,9 @@ struct BarRun {
 
 enum class SeriesKind { Line, Bar };
 
+/// How a line is drawn: whole, or broken into dashes and dots.
+enum class LineDash { Solid, Dash, Dot, DashDot, DashDotDot };
+
 struct ChartSeries {
     SeriesKind Kind = SeriesKind::Line;
     std::string Title;                 ///< UTF-8; shown in the legend
@@ -36,6 +39,7 @@ struct ChartSeries {
     int LineWidth = 1;                 ///< pixels, line series only
     std::vector<ChartPoint> Points;    ///< line series: in stored order (sorted by X, stable)
     std::vector<BarRun> Bars;          ///< bar series: runs in ascending X, not overlapping
+    LineDash Dash = LineDash::Solid;   ///< line series only
 };
 
 /// Everything a chart shows, as a plain value.
