@@ -142,25 +142,42 @@ void PaintReport(QPainter& painter, const QSizeF& pageSize, const ReportContents
     for (const ReportGrid& grid : contents.Grids)
         y += LayOutGrid(painter, grid, kMargin, y, width) + kGap;
 
-    // The charts share what is left of the page, as large as their shapes allow.
+    // The charts share what is left of the page, as large as their shapes allow: one under the
+    // other, or side by side when that draws them larger.
     const QFont heading = Font(painter, kHeadingPoints, true);
     const qreal headingHeight = QFontMetricsF(heading).lineSpacing() + 2.0;
-    const qreal available = pageSize.height() - kMargin - y - contents.Charts.size() * (headingHeight + kGap);
-    qreal fullHeight = 0.0;
-    for (const ReportChart& chart : contents.Charts)
-        fullHeight += width * chart.Shape.height() / chart.Shape.width();
-    const qreal scale = fullHeight > 0.0 ? std::min(1.0, std::max(0.0, available) / fullHeight) : 1.0;
+    const qreal bottom = pageSize.height() - kMargin;
+    const auto heightOverWidth = [](const ReportChart& chart) { return chart.Shape.height() / chart.Shape.width(); };
+    qreal stackedHeight = 0.0;  // at the full width
+    qreal tallest = 0.0;
     for (const ReportChart& chart : contents.Charts) {
-        y += DrawWrapped(painter, heading, kMargin, y, width, chart.Heading, true) + 2.0;
-        const qreal chartWidth = width * scale;
-        const qreal chartHeight = chartWidth * chart.Shape.height() / chart.Shape.width();
-        const QRectF target(kMargin + (width - chartWidth) / 2.0, y, chartWidth, chartHeight);
+        stackedHeight += width * heightOverWidth(chart);
+        tallest = std::max(tallest, heightOverWidth(chart));
+    }
+    const qreal count = static_cast<qreal>(contents.Charts.size());
+    const qreal stackedRoom = std::max(0.0, bottom - y - count * (headingHeight + kGap));
+    const qreal stackedWidth = stackedHeight > 0.0 ? width * std::min(1.0, stackedRoom / stackedHeight) : width;
+    const qreal sideWidth = count > 0 ? (width - (count - 1) * kGutter) / count : width;
+    const qreal sideRoom = std::max(0.0, bottom - y - headingHeight - kGap);
+    const qreal besideWidth = tallest > 0.0 ? std::min(sideWidth, sideRoom / tallest) : sideWidth;
+    const bool beside = count > 1 && besideWidth > stackedWidth;
+
+    qreal left = kMargin;
+    for (const ReportChart& chart : contents.Charts) {
+        const qreal slot = beside ? sideWidth : width;
+        const qreal chartWidth = beside ? besideWidth : stackedWidth;
+        const qreal chartHeight = chartWidth * heightOverWidth(chart);
+        const qreal headingBottom = y + DrawWrapped(painter, heading, left, y, slot, chart.Heading, true) + 2.0;
+        const QRectF target(left + (slot - chartWidth) / 2.0, headingBottom, chartWidth, chartHeight);
         chart.Paint(painter, target);
         painter.setPen(QColor(0xC0, 0xC0, 0xC0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(target);
         painter.setPen(Qt::black);
-        y += chartHeight + kGap;
+        if (beside)
+            left += sideWidth + kGutter;
+        else
+            y = headingBottom + chartHeight + kGap;
     }
     painter.restore();
 }

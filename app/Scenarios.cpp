@@ -1,6 +1,8 @@
 #include "Scenarios.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "NumberText.h"
 #include "ResultTexts.h"
@@ -19,18 +21,29 @@ QString Whole(std::int64_t value)
     return QString::fromStdString(WholeNumberText(value));
 }
 
-// The lane closure check's rows that compare scenarios, by their label in the check's results.
-const QStringList kClosureRowLabels{QStringLiteral("Queue length"), QStringLiteral("Longest wait"),
-                                    QStringLiteral("Overall")};
+// The lane closure check's measures that compare scenarios, each short enough for a column.
+enum class ClosureMeasure { QueueLength, LongestWait, Verdict };
 
-QString ClosureValue(const Scenario& scenario, const QString& label, DecimalSeparator separator)
+QString ClosureValue(const Scenario& scenario, ClosureMeasure measure, DecimalSeparator separator)
 {
     if (!scenario.Closure)
         return QStringLiteral("not checked");
-    for (const ResultRow& row : ClosureResultRows(scenario.Inputs, scenario.Results, *scenario.Closure, separator))
-        if (row.Label == label)
-            return row.Value;
-    return QString();
+    const ClosureCheck check = CheckClosure(scenario.Inputs, scenario.Closure->Site, scenario.Closure->Limits);
+    switch (measure) {
+    case ClosureMeasure::QueueLength:
+        // Whole metres: a queue's length is not known to the millimetre.
+        if (!std::isfinite(check.LongestQueueMetres) || std::fabs(check.LongestQueueMetres) >= 9e18)
+            return QStringLiteral("no end");
+        return Whole(std::llround(check.LongestQueueMetres)) + QStringLiteral(" m");
+    case ClosureMeasure::LongestWait:
+        for (const ResultRow& row : ClosureResultRows(scenario.Inputs, scenario.Results, *scenario.Closure, separator))
+            if (row.Label == QStringLiteral("Longest wait"))
+                return row.Value;
+        return QString();
+    case ClosureMeasure::Verdict:
+        break;
+    }
+    return check.Passes ? QStringLiteral("meets") : QStringLiteral("exceeds");
 }
 
 }  // namespace
@@ -103,9 +116,13 @@ QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparat
     for (const Scenario& scenario : scenarios)
         anyChecked = anyChecked || scenario.Closure.has_value();
     if (anyChecked) {
-        for (const QString& label : kClosureRowLabels)
-            addRow(QStringLiteral("Closure: ") + label.toLower(),
-                   [&](const Scenario& s) { return ClosureValue(s, label, decimalSeparator); });
+        const std::pair<QString, ClosureMeasure> measures[] = {
+            {QStringLiteral("Closure: longest queue"), ClosureMeasure::QueueLength},
+            {QStringLiteral("Closure: longest wait"), ClosureMeasure::LongestWait},
+            {QStringLiteral("Closure: limits"), ClosureMeasure::Verdict},
+        };
+        for (const auto& [label, measure] : measures)
+            addRow(label, [&, measure = measure](const Scenario& s) { return ClosureValue(s, measure, decimalSeparator); });
     }
     return rows;
 }

@@ -51,8 +51,8 @@ struct ScenarioRow {
 };
 
 /// The scenarios side by side: the four inputs, the nine results as the main window writes
-/// them and, when any scenario has the lane closure check, its queue length, longest wait and
-/// overall verdict ("not checked" for a scenario without).
+/// them and, when any scenario has the lane closure check, its longest queue in whole metres,
+/// its longest wait and whether it meets the limits ("not checked" for a scenario without).
 QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparator decimalSeparator);
 
 /// A value as the table, its copy and the report show it: marked "≠" before the value when it

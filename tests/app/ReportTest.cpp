@@ -1,6 +1,7 @@
 // The one-page report of the last Process: refused before a Process, written as a PDF that other
 // programs read back (one page, every label and value as text, embedded fonts, no bitmap), never
 // over an old report on a full disk, and printed the same way.
+#include <QAction>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -89,6 +90,35 @@ TEST_F(ReportTest, PdfIsOnePageOfRealTextWithEmbeddedFontsAndNoBitmap)
         EXPECT_TRUE(line.contains(QRegularExpression("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$")))
             << line.toStdString();
     EXPECT_EQ(images->split('\n', Qt::SkipEmptyParts).size(), 2) << "only pdfimages' header: " << images->toStdString();
+}
+
+TEST_F(ReportTest, EightScenariosAndTheClosureCheckStillFitOnePage)
+{
+    QTest::keyClick(&main.window, Qt::Key_L, Qt::ControlModifier);
+    for (int duration = 2; duration <= 9; ++duration) {
+        QApplication::setActiveWindow(&main.window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main.window));
+        main.SetInputs("800", "2000", "1000", QString::number(duration));
+        main.ClickAt(main.Child("Analisi_IMG"));
+        main.window.findChild<QAction*>("Conserva_scenario_ACT")->trigger();
+    }
+    target = folder.filePath("scenarios.pdf");
+    main.window.findChild<QAction*>("Salva_relazione_ACT")->trigger();
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+
+    const std::optional<QString> text = Poppler("pdftotext", {target, "-"});
+    const std::optional<QString> info = Poppler("pdfinfo", {target});
+    const std::optional<QString> images = Poppler("pdfimages", {"-list", target});
+    if (!text || !info || !images)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_TRUE(info->contains(QRegularExpression("Pages:\\s+1\\n"))) << info->toStdString();
+    const QString flat = text->simplified();
+    // The last Process (9 hours) in the tables, every scenario's duration and end in the grid.
+    for (const QString& value : main.Column(1) + QStringList{"9 [h]"})
+        EXPECT_TRUE(flat.contains(value)) << value.toStdString();
+    for (const char* expected : {"Scenarios", "Closure: longest wait", "\u2260 9", "\u2260 49", "not checked"})
+        EXPECT_EQ(flat.contains(QString::fromUtf8(expected)), std::string(expected) != "not checked") << expected;
+    EXPECT_EQ(images->split('\n', Qt::SkipEmptyParts).size(), 2) << images->toStdString();
 }
 
 TEST_F(ReportTest, PrintingGivesTheSamePage)
