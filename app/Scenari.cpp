@@ -70,7 +70,9 @@ TScenari::TScenari(DecimalSeparator decimalSeparator, CommandRunner runCommand, 
     table_->setObjectName(QStringLiteral("Scenari_TXT"));
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // One line per row: sizing rows to their contents would measure every cell at each keep.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setAccessibleName(QStringLiteral("Scenarios"));
     table_->setAccessibleDescription(QStringLiteral(
         "One column per scenario; the first row holds its name, which F2 edits. A value that differs "

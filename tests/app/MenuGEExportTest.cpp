@@ -126,7 +126,7 @@ TEST_F(MenuGEExportTest, CellEditorKeepsItsOwnCopy)
     EXPECT_EQ(ClipboardText(), "13");
 }
 
-TEST_F(MenuGEExportTest, TableMenuOffersCopyResultsTheClosureCheckAndTheReport)
+TEST_F(MenuGEExportTest, TableMenuOffersCopyResultsTheClosureCheckScenariosAndTheReport)
 {
     main.ClickAt(main.Child("Analisi_IMG"));
     QTableWidget* table = main.Table();
@@ -139,7 +139,8 @@ TEST_F(MenuGEExportTest, TableMenuOffersCopyResultsTheClosureCheckAndTheReport)
     QStringList texts;
     for (const QAction* action : menu->actions())
         texts << action->text();
-    EXPECT_EQ(texts, (QStringList{"Copy results", "Lane closure check...", "Save report..."}));
+    EXPECT_EQ(texts, (QStringList{"Copy results", "Lane closure check...", "Keep as scenario", "Scenarios...",
+                                  "Save report..."}));
     QAction* copy = MenuAction("Copy results");
     ASSERT_NE(copy, nullptr);
     copy->trigger();

@@ -137,6 +137,24 @@ TEST_F(ScenariTest, RemovesOneOrAllAndCopiesTheTable)
     EXPECT_EQ(Table()->horizontalHeaderItem(0)->text(), "A") << "the letters start again";
 }
 
+TEST_F(ScenariTest, AScreenReaderHearsTheWindowTheColumnsAndEachDifference)
+{
+    KeepWithDuration("2");
+    KeepWithDuration("3");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Window())->role(), QAccessible::Window);
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(Table())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnDescription(1), "B");
+    const int endTime = RowOf("End Time");
+    EXPECT_EQ(table->rowDescription(endTime), "End Time");
+    QAccessibleInterface* cell = table->cellAt(endTime, 1);
+    EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8("\u2260 19"));
+    EXPECT_EQ(cell->text(QAccessible::Description), "Differs from A, which has 13");
+    QAccessibleInterface* remove = QAccessible::queryAccessibleInterface(Window()->findChild<QPushButton*>("Rimuovi_BTN"));
+    EXPECT_EQ(remove->role(), QAccessible::Button);
+    EXPECT_TRUE(remove->text(QAccessible::Description).startsWith("Removes the scenario"));
+}
+
 TEST_F(ScenariTest, TheOverlayChartSavesThroughTheMainWindowsDialog)
 {
     KeepWithDuration("2");
