@@ -41,7 +41,7 @@ QLabel* AddFieldLabel(QWidget* column, const QString& name, const QString& text,
 
 }  // namespace
 
-QLineEdit* AddInputField(QWidget* column, const InputFieldLayout& layout)
+InputField AddInputField(QWidget* column, const InputFieldLayout& layout)
 {
     auto* edit = new QLineEdit(layout.Text, column);
     edit->setObjectName(layout.Stem + QStringLiteral("_TXT"));
@@ -55,9 +55,11 @@ QLineEdit* AddInputField(QWidget* column, const InputFieldLayout& layout)
     QLabel* caption = AddFieldLabel(column, layout.Stem + QStringLiteral("_LAB"), layout.Caption,
                                     QRect(layout.Position + kFieldCaptionOffset, kFieldCaptionSize));
     caption->setWordWrap(true);
-    AddFieldLabel(column, layout.Stem + QStringLiteral("_UNT"), layout.Unit,
-                  QRect(layout.Position + kUnitOffset, kUnitSize));
-    return edit;
+    caption->setBuddy(edit);
+    edit->setAccessibleName(caption->text().simplified());
+    QLabel* unit = AddFieldLabel(column, layout.Stem + QStringLiteral("_UNT"), layout.Unit,
+                                 QRect(layout.Position + kUnitOffset, kUnitSize));
+    return {edit, caption, unit};
 }
 
 CommandIcon* AddCommandIcon(QWidget* column, const CommandIconLayout& layout)

@@ -6,6 +6,7 @@
 
 #include "IconArtwork.h"
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -33,8 +34,15 @@ struct CommandIconLayout {
     QString Caption;    ///< centred below the icon
 };
 
+/// An input field as added to the column.
+struct InputField {
+    QLineEdit* Edit = nullptr;
+    QLabel* Caption = nullptr;  ///< the edit's buddy, and its accessible name
+    QLabel* Unit = nullptr;
+};
+
 /// Adds the edit with its caption and unit labels (white, 14 pixels) to the column.
-QLineEdit* AddInputField(QWidget* column, const InputFieldLayout& layout);
+InputField AddInputField(QWidget* column, const InputFieldLayout& layout);
 
 /// Adds the icon with its caption below it; the caption lets every mouse event through.
 CommandIcon* AddCommandIcon(QWidget* column, const CommandIconLayout& layout);

@@ -30,12 +30,12 @@ void WriteSvg(const QString& path)
     svg.setFileName(path);
     svg.setTitle(QStringLiteral("Zorvanta"));
     svg.setDescription(QStringLiteral("The Zorvanta logo"));
-    svg.setSize(QSize(LogoCanvasSide, LogoCanvasSide));
-    svg.setViewBox(QRect(0, 0, LogoCanvasSide, LogoCanvasSide));
+    svg.setSize(QSize(kLogoCanvasSide, kLogoCanvasSide));
+    svg.setViewBox(QRect(0, 0, kLogoCanvasSide, kLogoCanvasSide));
     QPainter painter;
     if (!painter.begin(&svg))
         Fail(path, QStringLiteral("the file cannot be opened"));
-    PaintLogo(painter, QRectF(0.0, 0.0, LogoCanvasSide, LogoCanvasSide));
+    PaintLogo(painter, QRectF(0.0, 0.0, kLogoCanvasSide, kLogoCanvasSide));
     painter.end();
 #endif
 }

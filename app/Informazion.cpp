@@ -16,13 +16,13 @@ namespace zorvanta {
 
 namespace {
 
-constexpr int ClientWidth = 384;                 // logical pixels
-constexpr int ClientHeight = 567;                // logical pixels
-constexpr int BandHeight = 64;                   // title band and button band
-constexpr int BandMargin = 10;                   // gap between a band and the rows
-constexpr int BackButtonWidth = 100;
-const QColor Background(0x1A, 0x1A, 0x1A);
-const QColor BandColour(0xC8, 0x40, 0x00);
+constexpr int kClientWidth = 384;                 // logical pixels
+constexpr int kClientHeight = 567;                // logical pixels
+constexpr int kBandHeight = 64;                   // title band and button band
+constexpr int kBandMargin = 10;                   // gap between a band and the rows
+constexpr int kBackButtonWidth = 100;
+const QColor kBackground(0x1A, 0x1A, 0x1A);
+const QColor kBandColour(0xC8, 0x40, 0x00);
 
 // The back button draws a grey left arrow alone on a transparent ground: the text
 // stays on the button for screen readers but is never painted.
@@ -110,11 +110,11 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, int
 TInformazioni::TInformazioni(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     // Escape hides the window like the back button.
-    SetUpSideWindow(*this, QStringLiteral("Informazioni"), QStringLiteral("Informazioni"), Background);
+    SetUpSideWindow(*this, QStringLiteral("Informazioni"), QStringLiteral("Informazioni"), kBackground);
 
     titleBand_ = new QWidget(this);
     titleBand_->setObjectName(QStringLiteral("Titolo_REC"));
-    FillWith(titleBand_, BandColour);
+    FillWith(titleBand_, kBandColour);
     CentredLabel(titleBand_, "Titolo_LAB", QStringLiteral("Zorvanta"), 36, true);
 
     logo_ = new TLogoPicture(this);
@@ -127,7 +127,7 @@ TInformazioni::TInformazioni(QWidget* parent) : QWidget(parent, Qt::Window)
 
     buttonBand_ = new QWidget(this);
     buttonBand_->setObjectName(QStringLiteral("Pulsanti_REC"));
-    FillWith(buttonBand_, BandColour);
+    FillWith(buttonBand_, kBandColour);
 
     back_ = new BackArrowButton(QStringLiteral("Annulla"), buttonBand_);
     back_->setObjectName(QStringLiteral("Annulla_BTN"));
@@ -135,17 +135,17 @@ TInformazioni::TInformazioni(QWidget* parent) : QWidget(parent, Qt::Window)
     back_->setCursor(Qt::PointingHandCursor);
     back_->setAutoDefault(false);
     back_->setFocusPolicy(Qt::StrongFocus);
-    back_->setGeometry(0, 0, BackButtonWidth, BandHeight);
+    back_->setGeometry(0, 0, kBackButtonWidth, kBandHeight);
     connect(back_, &QPushButton::clicked, this, &TInformazioni::Annulla_BTNClick);
     back_->setAccessibleDescription(QStringLiteral("Back: hides the information window (Escape)"));
 
-    resize(ClientWidth, ClientHeight);
+    resize(kClientWidth, kClientHeight);
     // Never smaller than its contents: the logo and the widest line keep their room, and the
     // rows with the button band keep the designed height.
     int widest = 256;
     for (const QLabel* label : {tagline_, version_, makerLine1_, makerLine2_})
         widest = std::max(widest, label->sizeHint().width());
-    setMinimumSize(std::min(widest, ClientWidth), ClientHeight);
+    setMinimumSize(std::min(widest, kClientWidth), kClientHeight);
     DockRows();
 }
 
@@ -164,7 +164,7 @@ void TInformazioni::DockRows()
         int height;      // logical pixels
         int marginBelow; // logical pixels
     };
-    const std::array<Row, 6> rows = {{{titleBand_, BandHeight, BandMargin},
+    const std::array<Row, 6> rows = {{{titleBand_, kBandHeight, kBandMargin},
                                       {logo_, 256, 0},
                                       {tagline_, 54, 0},
                                       {version_, 40, 0},
@@ -175,12 +175,12 @@ void TInformazioni::DockRows()
         row.widget->setGeometry(0, top, width(), row.height);
         top += row.height + row.marginBelow;
     }
-    titleBand_->findChild<QLabel*>(QStringLiteral("Titolo_LAB"))->setGeometry(0, 0, width(), BandHeight);
+    titleBand_->findChild<QLabel*>(QStringLiteral("Titolo_LAB"))->setGeometry(0, 0, width(), kBandHeight);
 
     // The rows above end at 504, so at the designed height of 567 the bottom band and its
     // 10-pixel margin do not fit: the band stays docked to the bottom and covers the last
     // row's empty lower edge rather than growing the window.
-    buttonBand_->setGeometry(0, height() - BandHeight, width(), BandHeight);
+    buttonBand_->setGeometry(0, height() - kBandHeight, width(), kBandHeight);
     buttonBand_->raise();
 }
 

@@ -17,13 +17,13 @@ namespace {
 // The road is drawn flat, seen from above, in its own space and then tilted into
 // perspective by one projective transform, so lanes, dashes and vehicles all shrink
 // towards the horizon together.
-constexpr qreal RoadWidth = 240.0;   // two lanes of 120
-constexpr qreal RoadLength = 800.0;  // 0 at the horizon, RoadLength nearest to the viewer
-constexpr qreal LaneWidth = RoadWidth / 2.0;
+constexpr qreal kRoadWidth = 240.0;   // two lanes of 120
+constexpr qreal kRoadLength = 800.0;  // 0 at the horizon, kRoadLength nearest to the viewer
+constexpr qreal kLaneWidth = kRoadWidth / 2.0;
 
 constexpr QPointF BadgeCentre(256.0, 256.0);
-constexpr qreal BadgeRadius = 244.0;
-constexpr qreal HorizonY = 124.0;
+constexpr qreal kBadgeRadius = 244.0;
+constexpr qreal kHorizonY = 124.0;
 
 // The colours of the flag the vehicles echo, from the horizon towards the viewer.
 const std::array<QColor, 3> VehicleColours = {
@@ -31,9 +31,9 @@ const std::array<QColor, 3> VehicleColours = {
 
 QTransform RoadToCanvas()
 {
-    const QPolygonF road({QPointF(0.0, 0.0), QPointF(RoadWidth, 0.0),
-                          QPointF(RoadWidth, RoadLength), QPointF(0.0, RoadLength)});
-    const QPolygonF onCanvas({QPointF(180.0, HorizonY), QPointF(332.0, HorizonY),
+    const QPolygonF road({QPointF(0.0, 0.0), QPointF(kRoadWidth, 0.0),
+                          QPointF(kRoadWidth, kRoadLength), QPointF(0.0, kRoadLength)});
+    const QPolygonF onCanvas({QPointF(180.0, kHorizonY), QPointF(332.0, kHorizonY),
                               QPointF(508.0, 520.0), QPointF(4.0, 520.0)});
     QTransform transform;
     const bool mapped = QTransform::quadToQuad(road, onCanvas, transform);
@@ -44,7 +44,7 @@ QTransform RoadToCanvas()
 QPainterPath BadgeOutline()
 {
     QPainterPath badge;
-    badge.addEllipse(BadgeCentre, BadgeRadius, BadgeRadius);
+    badge.addEllipse(BadgeCentre, kBadgeRadius, kBadgeRadius);
     return badge;
 }
 
@@ -54,7 +54,7 @@ QPainterPath BadgeOutline()
 QPainterPath VisibleRoad()
 {
     QPainterPath belowHorizon;
-    belowHorizon.addRect(QRectF(0.0, HorizonY, 512.0, 512.0 - HorizonY));
+    belowHorizon.addRect(QRectF(0.0, kHorizonY, 512.0, 512.0 - kHorizonY));
     const QPainterPath onCanvas = BadgeOutline().intersected(belowHorizon).simplified();
     return RoadToCanvas().inverted().map(onCanvas);
 }
@@ -80,53 +80,53 @@ QPainterPath RoundedRect(const QRectF& rect, qreal radius)
 
 void PaintBadge(QPainter& painter)
 {
-    QRadialGradient sky(QPointF(256.0, HorizonY), 300.0);
+    QRadialGradient sky(QPointF(256.0, kHorizonY), 300.0);
     sky.setColorAt(0.0, QColor(0xE0, 0x6A, 0x1A));
     sky.setColorAt(0.18, QColor(0x8A, 0x35, 0x10));
     sky.setColorAt(0.55, QColor(0x2A, 0x22, 0x20));
     sky.setColorAt(1.0, QColor(0x16, 0x16, 0x16));
     painter.setPen(Qt::NoPen);
     painter.setBrush(sky);
-    painter.drawEllipse(BadgeCentre, BadgeRadius, BadgeRadius);
+    painter.drawEllipse(BadgeCentre, kBadgeRadius, kBadgeRadius);
 
     // Dark fields either side of the road below the horizon.
-    QLinearGradient ground(0.0, HorizonY, 0.0, 512.0);
+    QLinearGradient ground(0.0, kHorizonY, 0.0, 512.0);
     ground.setColorAt(0.0, QColor(0x2E, 0x2A, 0x26));
     ground.setColorAt(1.0, QColor(0x1C, 0x1C, 0x1C));
     painter.setBrush(ground);
     QPainterPath fields;
-    fields.addRect(QRectF(0.0, HorizonY, 512.0, 512.0 - HorizonY));
+    fields.addRect(QRectF(0.0, kHorizonY, 512.0, 512.0 - kHorizonY));
     painter.drawPath(fields.intersected(BadgeOutline()));
 }
 
 void PaintRoad(QPainter& painter)
 {
     const QPainterPath visible = VisibleRoad();
-    QLinearGradient asphalt(0.0, 0.0, 0.0, RoadLength);
+    QLinearGradient asphalt(0.0, 0.0, 0.0, kRoadLength);
     asphalt.setColorAt(0.0, QColor(0x58, 0x58, 0x5C));
     asphalt.setColorAt(1.0, QColor(0x7A, 0x7A, 0x7E));
     painter.setPen(Qt::NoPen);
     painter.setBrush(asphalt);
-    FillWithin(painter, QRectF(0.0, 0.0, RoadWidth, RoadLength), visible);
+    FillWithin(painter, QRectF(0.0, 0.0, kRoadWidth, kRoadLength), visible);
 
     painter.setBrush(Qt::white);
-    constexpr qreal EdgeLine = 7.0;
-    FillWithin(painter, QRectF(6.0, 0.0, EdgeLine, RoadLength), visible);
-    FillWithin(painter, QRectF(RoadWidth - 6.0 - EdgeLine, 0.0, EdgeLine, RoadLength), visible);
+    constexpr qreal kEdgeLine = 7.0;
+    FillWithin(painter, QRectF(6.0, 0.0, kEdgeLine, kRoadLength), visible);
+    FillWithin(painter, QRectF(kRoadWidth - 6.0 - kEdgeLine, 0.0, kEdgeLine, kRoadLength), visible);
 
-    constexpr qreal Dash = 70.0;
-    constexpr qreal Gap = 50.0;
-    for (qreal y = 10.0; y < RoadLength; y += Dash + Gap)
-        FillWithin(painter, QRectF(LaneWidth - 3.5, y, 7.0, std::min(Dash, RoadLength - y)), visible);
+    constexpr qreal kDash = 70.0;
+    constexpr qreal kGap = 50.0;
+    for (qreal y = 10.0; y < kRoadLength; y += kDash + kGap)
+        FillWithin(painter, QRectF(kLaneWidth - 3.5, y, 7.0, std::min(kDash, kRoadLength - y)), visible);
 }
 
 // One vehicle seen from above, its front towards the horizon, centred on the origin; its
 // shadow, wheels and brake-light glow are cut to `visible`, given in the same coordinates.
 void PaintVehicle(QPainter& painter, const QColor& body, const QPainterPath& visible)
 {
-    constexpr qreal W = 80.0;
-    constexpr qreal L = 150.0;
-    const QRectF outline(-W / 2.0, -L / 2.0, W, L);
+    constexpr qreal kWidth = 80.0;
+    constexpr qreal kLength = 150.0;
+    const QRectF outline(-kWidth / 2.0, -kLength / 2.0, kWidth, kLength);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 90));
@@ -134,10 +134,10 @@ void PaintVehicle(QPainter& painter, const QColor& body, const QPainterPath& vis
 
     painter.setBrush(QColor(0x15, 0x15, 0x15));
     for (const qreal y : {-48.0, 46.0})
-        for (const qreal x : {-W / 2.0 - 4.0, W / 2.0 - 8.0})
+        for (const qreal x : {-kWidth / 2.0 - 4.0, kWidth / 2.0 - 8.0})
             FillWithin(painter, RoundedRect(QRectF(x, y - 15.0, 12.0, 30.0), 4.0), visible);
 
-    QLinearGradient shade(-W / 2.0, 0.0, W / 2.0, 0.0);
+    QLinearGradient shade(-kWidth / 2.0, 0.0, kWidth / 2.0, 0.0);
     shade.setColorAt(0.0, body.darker(135));
     shade.setColorAt(0.45, body.lighter(108));
     shade.setColorAt(1.0, body.darker(145));
@@ -169,8 +169,8 @@ void PaintVehicle(QPainter& painter, const QColor& body, const QPainterPath& vis
     painter.drawPath(rearScreen);
 
     // Brake lights on: the vehicles are standing in a queue.
-    for (const qreal x : {-W / 2.0 + 6.0, W / 2.0 - 24.0}) {
-        const QRectF lamp(x, L / 2.0 - 8.0, 18.0, 7.0);
+    for (const qreal x : {-kWidth / 2.0 + 6.0, kWidth / 2.0 - 24.0}) {
+        const QRectF lamp(x, kLength / 2.0 - 8.0, 18.0, 7.0);
         QRadialGradient glow(lamp.center(), 22.0);
         glow.setColorAt(0.0, QColor(0xFF, 0x40, 0x30, 150));
         glow.setColorAt(1.0, QColor(0xFF, 0x40, 0x30, 0));
@@ -190,10 +190,10 @@ void PaintTraffic(QPainter& painter)
     const QPainterPath visible = VisibleRoad();
     // Each lane is a queue of three, the right lane a little behind the left one.
     constexpr std::array<qreal, 3> LeftLane = {120.0, 350.0, 580.0};
-    constexpr qreal RightLaneLag = 90.0;
+    constexpr qreal kRightLaneLag = 90.0;
     for (std::size_t i = 0; i < VehicleColours.size(); ++i) {
-        for (const auto& [x, lag] : {std::pair{LaneWidth / 2.0, 0.0},
-                                     std::pair{LaneWidth * 1.5, RightLaneLag}}) {
+        for (const auto& [x, lag] : {std::pair{kLaneWidth / 2.0, 0.0},
+                                     std::pair{kLaneWidth * 1.5, kRightLaneLag}}) {
             painter.save();
             const QPointF centre(x, LeftLane[i] + lag);
             painter.translate(centre);
@@ -214,8 +214,8 @@ void PaintLogo(QPainter& painter, const QRectF& target)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(target.center());
-    painter.scale(side / LogoCanvasSide, side / LogoCanvasSide);
-    painter.translate(-LogoCanvasSide / 2.0, -LogoCanvasSide / 2.0);
+    painter.scale(side / kLogoCanvasSide, side / kLogoCanvasSide);
+    painter.translate(-kLogoCanvasSide / 2.0, -kLogoCanvasSide / 2.0);
 
     // The clip only smooths the cut edges on raster devices; the shapes are cut already.
     painter.setClipPath(BadgeOutline());
@@ -230,7 +230,7 @@ void PaintLogo(QPainter& painter, const QRectF& target)
     painter.setClipping(false);
     painter.setPen(QPen(QColor(0xC8, 0x40, 0x00), 12.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(BadgeCentre, BadgeRadius, BadgeRadius);
+    painter.drawEllipse(BadgeCentre, kBadgeRadius, kBadgeRadius);
     painter.restore();
 }
 

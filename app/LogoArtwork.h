@@ -9,7 +9,7 @@ class QPainter;
 namespace zorvanta {
 
 /// Side of the logo's own square canvas, in drawing units.
-inline constexpr int LogoCanvasSide = 512;
+inline constexpr int kLogoCanvasSide = 512;
 
 /// Paints the logo (a road with two lanes of green, white and red vehicles) into target,
 /// scaled to fit with its proportions kept and centred.

@@ -23,7 +23,6 @@
 #include "AppIcon.h"
 #include "ChartBuilders.h"
 #include "ChartDescriptions.h"
-#include "ChartReadouts.h"
 #include "ChartView.h"
 #include "CommandColumn.h"
 #include "CommandIcon.h"
@@ -31,8 +30,8 @@
 #include "FileWriting.h"
 #include "Informazion.h"
 #include "NumberText.h"
+#include "ProcessCommand.h"
 #include "ResultTexts.h"
-#include "ResultTooltips.h"
 #include "ResultsClipboard.h"
 #include "ResultsTable.h"
 #include "SaveFileDialog.h"
@@ -55,12 +54,6 @@ constexpr int kSplitterMinimum = 20;
 constexpr int kCommandColumnHeight = 540;
 // The smallest chart width that still shows its axes and a few bars.
 constexpr int kMinimumChartWidth = 200;
-
-std::int32_t ReadWholeNumber(const QLineEdit& edit)
-{
-    const QByteArray text = edit.text().toUtf8();
-    return ParseWholeNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
 
 // A chart inside a frame of margins, so the window's background shows around it.
 QWidget* FramedChart(ChartView* chart)
@@ -113,11 +106,11 @@ TMenuGEN::TMenuGEN(DecimalSeparator decimalSeparator, QWidget* parent)
     };
 
     // The tab order follows the user's way of thinking, not the fields' top-to-bottom order.
-    setTabOrder(durataFenomeno_, portataEccezionale_);
-    setTabOrder(portataEccezionale_, portataNormale_);
-    setTabOrder(portataNormale_, capacita_);
-    setTabOrder(capacita_, tabella_);
-    durataFenomeno_->setFocus();
+    setTabOrder(duration_.Edit, peakFlow_.Edit);
+    setTabOrder(peakFlow_.Edit, normalFlow_.Edit);
+    setTabOrder(normalFlow_.Edit, capacity_.Edit);
+    setTabOrder(capacity_.Edit, resultsTable_);
+    duration_.Edit->setFocus();
 
     FormCreate();
 }
@@ -130,29 +123,29 @@ QWidget* TMenuGEN::CreateCommandColumn()
     column->setObjectName(QStringLiteral("Comandi_LAY"));
     column->setFixedWidth(kCommandColumnWidth);
 
-    portataNormale_ = AddInputField(column, {QStringLiteral("Portata_normale"), {194, 18}, {60, 24},
+    normalFlow_ = AddInputField(column, {QStringLiteral("Portata_normale"), {194, 18}, {60, 24},
         QStringLiteral("800"), QStringLiteral("Portata in condizioni normali Flow at standard conditions"),
         QStringLiteral("[v/h]")});
-    portataEccezionale_ = AddInputField(column, {QStringLiteral("Portata_eccezionale"), {194, 65}, {60, 25},
+    peakFlow_ = AddInputField(column, {QStringLiteral("Portata_eccezionale"), {194, 65}, {60, 25},
         QStringLiteral("2000"), QStringLiteral("Portata in condizioni di punta Flow in peak condition"),
         QStringLiteral("[v/h]")});
-    capacita_ = AddInputField(column, {QStringLiteral("Capacita"), {194, 114}, {60, 24},
+    capacity_ = AddInputField(column, {QStringLiteral("Capacita"), {194, 114}, {60, 24},
         QStringLiteral("1000"), QStringLiteral("Capacita' della strada Capacity of the road"),
         QStringLiteral("[v/h]")});
-    durataFenomeno_ = AddInputField(column, {QStringLiteral("Durata_fenomeno"), {194, 162}, {60, 24},
+    duration_ = AddInputField(column, {QStringLiteral("Durata_fenomeno"), {194, 162}, {60, 24},
         QStringLiteral("2"), QStringLiteral("Durata del fenomeno       Duration of the phenomenon"),
         QStringLiteral("[h]")});
 
     processIcon_ = AddCommandIcon(column, {QStringLiteral("Analisi"), IconPicture::Process,
         {14, 210}, -9, 60, QStringLiteral("Process")});
-    save1Icon_ = AddCommandIcon(column, {QStringLiteral("Salva_grafico_1"), IconPicture::Save,
+    saveCumulativeIcon_ = AddCommandIcon(column, {QStringLiteral("Salva_grafico_1"), IconPicture::Save,
         {105, 210}, -22, 90, QStringLiteral("Save graphic 1")});
-    save2Icon_ = AddCommandIcon(column, {QStringLiteral("Salva_grafico_2"), IconPicture::Save,
+    saveEnteringIcon_ = AddCommandIcon(column, {QStringLiteral("Salva_grafico_2"), IconPicture::Save,
         {205, 210}, -22, 90, QStringLiteral("Save graphic 2")});
 
-    tabella_ = new ResultsTable(column);
-    tabella_->setObjectName(QStringLiteral("Tabella_TXT"));
-    tabella_->setGeometry(10, 290, 206, 216);
+    resultsTable_ = new ResultsTable(column);
+    resultsTable_->setObjectName(QStringLiteral("Tabella_TXT"));
+    resultsTable_->setGeometry(10, 290, 206, 216);
 
     informationIcon_ = AddCommandIcon(column, {QStringLiteral("Informazioni"),
         IconPicture::Information, {229, 480}, -19, 80, QStringLiteral("Information")});
@@ -164,18 +157,18 @@ void TMenuGEN::CreateCommandActions()
     processAction_ = AddCommandAction(QStringLiteral("Analisi_ACT"), QStringLiteral("Process"), QString(),
         QKeySequence(Qt::Key_F5), processIcon_, &TMenuGEN::Analisi_IMGClick);
     QAction* save1 = AddCommandAction(QStringLiteral("Salva_grafico_1_ACT"), QStringLiteral("Save graphic 1"),
-        QStringLiteral("the cumulative vehicles chart"), QKeySequence(Qt::CTRL | Qt::Key_S), save1Icon_,
+        QStringLiteral("the cumulative vehicles chart"), QKeySequence(Qt::CTRL | Qt::Key_S), saveCumulativeIcon_,
         &TMenuGEN::Salva_grafico_1_IMGClick);
     QAction* save2 = AddCommandAction(QStringLiteral("Salva_grafico_2_ACT"), QStringLiteral("Save graphic 2"),
-        QStringLiteral("the entering vehicles chart"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), save2Icon_,
+        QStringLiteral("the entering vehicles chart"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), saveEnteringIcon_,
         &TMenuGEN::Salva_grafico_2_IMGClick);
     // A chart's own "Save image..." is the same command as its Save icon.
-    connect(chart1_, &ChartView::SaveRequested, save1, &QAction::trigger);
-    connect(chart2_, &ChartView::SaveRequested, save2, &QAction::trigger);
+    connect(cumulativeChart_, &ChartView::SaveRequested, save1, &QAction::trigger);
+    connect(enteringChart_, &ChartView::SaveRequested, save2, &QAction::trigger);
     AddCommandAction(QStringLiteral("Informazioni_ACT"), QStringLiteral("Information"), QString(),
         QKeySequence(Qt::Key_F1), informationIcon_, &TMenuGEN::Informazioni_IMGClick);
     // Enter in any input runs Process too.
-    for (QLineEdit* edit : {portataNormale_, portataEccezionale_, capacita_, durataFenomeno_})
+    for (QLineEdit* edit : {normalFlow_.Edit, peakFlow_.Edit, capacity_.Edit, duration_.Edit})
         connect(edit, &QLineEdit::returnPressed, processAction_, &QAction::trigger);
 }
 
@@ -200,57 +193,51 @@ QAction* TMenuGEN::AddCommandAction(const QString& name, const QString& text, co
 
 void TMenuGEN::DescribeForAccessibility()
 {
-    // Each field is named by its caption, which also becomes its buddy; the unit describes it.
+    // Each field is named by its caption (AddInputField); the unit describes it.
     const std::pair<QLineEdit*, QString> fields[] = {
-        {portataNormale_, QStringLiteral("Vehicles per hour")},
-        {portataEccezionale_, QStringLiteral("Vehicles per hour")},
-        {capacita_, QStringLiteral("Vehicles per hour")},
-        {durataFenomeno_, QStringLiteral("Hours")},
+        {normalFlow_.Edit, QStringLiteral("Vehicles per hour")},
+        {peakFlow_.Edit, QStringLiteral("Vehicles per hour")},
+        {capacity_.Edit, QStringLiteral("Vehicles per hour")},
+        {duration_.Edit, QStringLiteral("Hours")},
     };
-    for (const auto& [edit, unit] : fields) {
-        const QString stem = edit->objectName().chopped(4);  // less "_TXT"
-        if (auto* caption = edit->parentWidget()->findChild<QLabel*>(stem + QStringLiteral("_LAB"))) {
-            caption->setBuddy(edit);
-            edit->setAccessibleName(caption->text().simplified());
-        }
+    for (const auto& [edit, unit] : fields)
         edit->setAccessibleDescription(unit + QStringLiteral("; Enter or F5 runs Process"));
-    }
-    tabella_->setAccessibleName(QStringLiteral("Results"));
-    tabella_->setAccessibleDescription(
+    resultsTable_->setAccessibleName(QStringLiteral("Results"));
+    resultsTable_->setAccessibleDescription(
         QStringLiteral("The nine results of the last Process, each row a label and its value"));
     // The charts describe what they show; each Process describes them anew.
-    chart1_->setAccessibleName(QStringLiteral("Cumulative vehicles chart"));
-    chart1_->setAccessibleDescription(EmptyChartDescription());
-    chart2_->setAccessibleName(QStringLiteral("Entering vehicles chart"));
-    chart2_->setAccessibleDescription(EmptyChartDescription());
+    cumulativeChart_->setAccessibleName(QStringLiteral("Cumulative vehicles chart"));
+    cumulativeChart_->setAccessibleDescription(EmptyChartDescription());
+    enteringChart_->setAccessibleName(QStringLiteral("Entering vehicles chart"));
+    enteringChart_->setAccessibleDescription(EmptyChartDescription());
 }
 
 QSplitter* TMenuGEN::CreateCharts()
 {
-    chart1_ = new ChartView;
-    chart1_->setObjectName(QStringLiteral("Chart1"));
-    chart2_ = new ChartView;
-    chart2_->setObjectName(QStringLiteral("Chart2"));
-    for (ChartView* chart : {chart1_, chart2_}) {
+    cumulativeChart_ = new ChartView;
+    cumulativeChart_->setObjectName(QStringLiteral("Chart1"));
+    enteringChart_ = new ChartView;
+    enteringChart_->setObjectName(QStringLiteral("Chart2"));
+    for (ChartView* chart : {cumulativeChart_, enteringChart_}) {
         chart->setFocusPolicy(Qt::NoFocus);
         chart->SetDecimalSeparator(decimalSeparator_);
     }
     // Vector files of a chart carry the name its Save command proposes.
-    chart1_->SetDocumentTitle(QStringLiteral("Veicoli"));
-    chart2_->SetDocumentTitle(QStringLiteral("Veicoli entranti"));
-    chart1_->SetContents(InitialCumulativeChartContents());
-    chart2_->SetContents(InitialEnteringChartContents());
+    cumulativeChart_->SetDocumentTitle(QStringLiteral("Veicoli"));
+    enteringChart_->SetDocumentTitle(QStringLiteral("Veicoli entranti"));
+    cumulativeChart_->SetContents(InitialCumulativeChartContents());
+    enteringChart_->SetContents(InitialEnteringChartContents());
 
     // The splitter keeps at least 20 units of chart on either side of it.
-    chart2_->setMinimumSize(0, kSplitterMinimum);
-    chart1_->setMinimumSize(0, kSplitterMinimum - 2 * kChartMargin);
+    enteringChart_->setMinimumSize(0, kSplitterMinimum);
+    cumulativeChart_->setMinimumSize(0, kSplitterMinimum - 2 * kChartMargin);
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setHandleWidth(kSplitterWidth);
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(FramedChart(chart2_));
-    splitter->addWidget(FramedChart(chart1_));
+    splitter->addWidget(FramedChart(enteringChart_));
+    splitter->addWidget(FramedChart(cumulativeChart_));
     // On a window resize the upper chart keeps its height and the lower one takes the rest.
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
@@ -279,21 +266,21 @@ void TMenuGEN::CreateCopyResults()
     resultsMenu_ = new QMenu(this);
     resultsMenu_->addAction(copyResults_);
     resultsMenu_->addAction(closureCheck_);
-    tabella_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tabella_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { resultsMenu_->popup(tabella_->viewport()->mapToGlobal(at)); });
+    resultsTable_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(resultsTable_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { resultsMenu_->popup(resultsTable_->viewport()->mapToGlobal(at)); });
 }
 
 QList<ResultRow> TMenuGEN::ShownResultRows() const
 {
     // As the table shows them: a cell being edited shows its editor's text.
     const auto shownText = [this](int row, int column) {
-        const QModelIndex cell = tabella_->model()->index(row, column);
-        const auto* editor = qobject_cast<const QLineEdit*>(tabella_->indexWidget(cell));
-        return editor != nullptr ? editor->text() : tabella_->CellText(row, column);
+        const QModelIndex cell = resultsTable_->model()->index(row, column);
+        const auto* editor = qobject_cast<const QLineEdit*>(resultsTable_->indexWidget(cell));
+        return editor != nullptr ? editor->text() : resultsTable_->CellText(row, column);
     };
     QList<ResultRow> rows;
-    for (int row = 0; row < tabella_->rowCount(); ++row)
+    for (int row = 0; row < resultsTable_->rowCount(); ++row)
         rows.push_back({shownText(row, 0), shownText(row, 1)});
     return rows;
 }
@@ -365,8 +352,8 @@ void TMenuGEN::CreateReportActions()
     addAction(print);
     connect(print, &QAction::triggered, this, &TMenuGEN::PrintReportPage);
     resultsMenu_->addAction(save);
-    chart1_->AddMenuAction(save);
-    chart2_->AddMenuAction(save);
+    cumulativeChart_->AddMenuAction(save);
+    enteringChart_->AddMenuAction(save);
 }
 
 ReportContents TMenuGEN::BuildReport() const
@@ -374,28 +361,24 @@ ReportContents TMenuGEN::BuildReport() const
     if (!lastProcess_)
         throw std::runtime_error("Nothing to report: run Process first");
     const QueueInputs& inputs = lastProcess_->first;
-    const auto input = [](QLineEdit* field, std::int32_t value) {
-        const QString stem = field->objectName().chopped(4);  // less "_TXT"
-        const auto* caption = field->parentWidget()->findChild<QLabel*>(stem + QStringLiteral("_LAB"));
-        const auto* unit = field->parentWidget()->findChild<QLabel*>(stem + QStringLiteral("_UNT"));
-        return ResultRow{caption != nullptr ? caption->text().simplified() : stem,
-                         QString::fromStdString(WholeNumberText(value)) + QLatin1Char(' ') +
-                             (unit != nullptr ? unit->text() : QString())};
+    const auto input = [](const InputField& field, std::int32_t value) {
+        return ResultRow{field.Caption->text().simplified(),
+                         QString::fromStdString(WholeNumberText(value)) + QLatin1Char(' ') + field.Unit->text()};
     };
     ReportContents report;
     report.Title = QStringLiteral("Zorvanta " ZORVANTA_VERSION ": queueing diagram of a traffic peak");
     report.Subtitle = QStringLiteral("Report made on ") +
                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     report.Tables.push_back({QStringLiteral("Inputs"),
-                             {input(portataNormale_, inputs.NormalFlow), input(portataEccezionale_, inputs.PeakFlow),
-                              input(capacita_, inputs.Capacity), input(durataFenomeno_, inputs.Duration)}});
+                             {input(normalFlow_, inputs.NormalFlow), input(peakFlow_, inputs.PeakFlow),
+                              input(capacity_, inputs.Capacity), input(duration_, inputs.Duration)}});
     report.Tables.push_back({QStringLiteral("Results"), ShownResultRows()});
     if (closureWindow_ != nullptr)
         report.Tables.push_back({QStringLiteral("Lane closure check"), closureWindow_->ReportRows()});
     if (scenariosWindow_ != nullptr && !scenariosWindow_->Scenarios().isEmpty())
         report.Grids.push_back(scenariosWindow_->ReportTable());
-    for (ChartView* chart : {chart1_, chart2_}) {
-        report.Charts.push_back({chart == chart1_ ? QStringLiteral("Cumulative vehicles") : QStringLiteral("Entering vehicles"),
+    for (ChartView* chart : {cumulativeChart_, enteringChart_}) {
+        report.Charts.push_back({chart == cumulativeChart_ ? QStringLiteral("Cumulative vehicles") : QStringLiteral("Entering vehicles"),
                                  QSizeF(chart->size()), [chart](QPainter& painter, const QRectF& target) {
                                      chart->PaintInto(painter, target, kReportChartUnitsPerPoint);
                                  }});
@@ -438,9 +421,9 @@ void TMenuGEN::FormCreate()
 {
     const QStringList labels = ResultRowLabels();
     for (int row = 0; row < labels.size(); ++row)
-        tabella_->WriteCell(row, 0, labels[row]);
+        resultsTable_->WriteCell(row, 0, labels[row]);
     for (int row = 0; row < labels.size(); ++row)
-        tabella_->WriteCell(row, 1, QString());
+        resultsTable_->WriteCell(row, 1, QString());
 }
 
 void TMenuGEN::SetInformationWindow(TInformazioni* window)
@@ -463,20 +446,6 @@ void TMenuGEN::SetReportFileChooser(SaveFileChooser chooser)
     reportFileChooser_ = std::move(chooser);
 }
 
-void TMenuGEN::RebuildCumulativeChart(const QueueInputs& inputs, const QueueResults& results)
-{
-    chart1_->SetContents(CumulativeChartContents(inputs, results));
-    chart1_->SetReadoutSource(CumulativeReadoutSource(inputs, results));
-    chart1_->setAccessibleDescription(CumulativeChartDescription(inputs, results, decimalSeparator_));
-}
-
-void TMenuGEN::RebuildEnteringChart(const QueueInputs& inputs, const QueueResults& results)
-{
-    chart2_->SetContents(EnteringChartContents(inputs, results));
-    chart2_->SetReadoutSource(EnteringReadoutSource(chart2_->Contents()));
-    chart2_->setAccessibleDescription(EnteringChartDescription(inputs, results, decimalSeparator_));
-}
-
 void TMenuGEN::Analisi_IMGClick()
 {
     RunCommand([this] { Process(); });
@@ -484,12 +453,12 @@ void TMenuGEN::Analisi_IMGClick()
 
 void TMenuGEN::Salva_grafico_1_IMGClick()
 {
-    RunCommand([this] { SaveChart(*chart1_, QStringLiteral("Veicoli")); });
+    RunCommand([this] { SaveChart(*cumulativeChart_, QStringLiteral("Veicoli")); });
 }
 
 void TMenuGEN::Salva_grafico_2_IMGClick()
 {
-    RunCommand([this] { SaveChart(*chart2_, QStringLiteral("Veicoli entranti")); });
+    RunCommand([this] { SaveChart(*enteringChart_, QStringLiteral("Veicoli entranti")); });
 }
 
 void TMenuGEN::Informazioni_IMGClick()
@@ -504,21 +473,26 @@ void TMenuGEN::Process()
 {
     // Everything is read and computed before anything visible changes,
     // so a rejected input leaves the table and the charts as they were.
-    QueueInputs inputs{};
-    inputs.NormalFlow = ReadWholeNumber(*portataNormale_);
-    inputs.PeakFlow = ReadWholeNumber(*portataEccezionale_);
-    inputs.Capacity = ReadWholeNumber(*capacita_);
-    inputs.Duration = ReadWholeNumber(*durataFenomeno_);
-    const QueueResults results = ComputeQueue(inputs);
-    const QStringList texts = ResultValueTexts(results, decimalSeparator_);
+    const ProcessOutcome outcome = RunProcess(
+        {normalFlow_.Edit->text(), peakFlow_.Edit->text(), capacity_.Edit->text(), duration_.Edit->text()},
+        decimalSeparator_);
+    ShowProcess(outcome);
+}
 
-    for (int row = 0; row < texts.size(); ++row)
-        tabella_->WriteCell(row, 1, texts[row]);
-    ExplainResults(inputs, results);
-    RebuildCumulativeChart(inputs, results);
-    RebuildEnteringChart(inputs, results);
-    lastProcess_.emplace(inputs, results);
-    emit Processed(inputs, results);
+void TMenuGEN::ShowProcess(const ProcessOutcome& outcome)
+{
+    for (int row = 0; row < outcome.ValueTexts.size(); ++row)
+        resultsTable_->WriteCell(row, 1, outcome.ValueTexts[row]);
+    for (int row = 0; row < outcome.Explanations.size(); ++row)
+        resultsTable_->ExplainValue(row, outcome.Explanations[row]);
+    cumulativeChart_->SetContents(outcome.CumulativeChart);
+    cumulativeChart_->SetReadoutSource(outcome.CumulativeReadout);
+    cumulativeChart_->setAccessibleDescription(outcome.CumulativeDescription);
+    enteringChart_->SetContents(outcome.EnteringChart);
+    enteringChart_->SetReadoutSource(outcome.EnteringReadout);
+    enteringChart_->setAccessibleDescription(outcome.EnteringDescription);
+    lastProcess_.emplace(outcome.Inputs, outcome.Results);
+    emit Processed(outcome.Inputs, outcome.Results);
 }
 
 void TMenuGEN::ShowClosureCheck()
@@ -538,18 +512,11 @@ void TMenuGEN::ShowClosureCheck()
 
 void TMenuGEN::UseClosureAnswer(ClosureInput input, std::int32_t value)
 {
-    QLineEdit* field = input == ClosureInput::Duration ? durataFenomeno_
-                       : input == ClosureInput::Capacity ? capacita_
-                                                         : portataEccezionale_;
+    QLineEdit* field = input == ClosureInput::Duration ? duration_.Edit
+                       : input == ClosureInput::Capacity ? capacity_.Edit
+                                                         : peakFlow_.Edit;
     field->setText(QString::fromStdString(WholeNumberText(value)));
     processAction_->trigger();
-}
-
-void TMenuGEN::ExplainResults(const QueueInputs& inputs, const QueueResults& results)
-{
-    const QStringList explanations = ResultValueExplanations(inputs, results, decimalSeparator_);
-    for (int row = 0; row < explanations.size(); ++row)
-        tabella_->ExplainValue(row, explanations[row]);
 }
 
 QFileDialog& TMenuGEN::SaveDialog()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "CommandColumn.h"
 #include "QueueModel.h"
 #include "Report.h"
 #include "ResultsClipboard.h"
@@ -29,6 +30,7 @@ class CommandIcon;
 class ResultsTable;
 class TInformazioni;
 class TScenari;
+struct ProcessOutcome;
 class TVerificaChiusura;
 enum class ClosureInput;
 
@@ -58,10 +60,6 @@ public:
     /// The save dialog `SaveDialog1` shared by both Save commands, made on first use.
     QFileDialog& SaveDialog();
 
-    /// Makes the lower chart show the cumulative curves of a Process.
-    void RebuildCumulativeChart(const QueueInputs& inputs, const QueueResults& results);
-    /// Makes the upper chart show the entering flow of a Process.
-    void RebuildEnteringChart(const QueueInputs& inputs, const QueueResults& results);
 
 public slots:
     /// Process: reads the four inputs, computes, fills the value column and redraws both charts.
@@ -102,7 +100,6 @@ private:
     QAction* AddCommandAction(const QString& name, const QString& text, const QString& detail,
                               const QKeySequence& key, CommandIcon* icon, void (TMenuGEN::*command)());
     void DescribeForAccessibility();
-    void ExplainResults(const QueueInputs& inputs, const QueueResults& results);
     QSplitter* CreateCharts();
     void CreateCopyResults();
     void CreateReportActions();
@@ -112,6 +109,8 @@ private:
     ReportContents BuildReport() const;
     void FormCreate();
     void Process();
+    // Changes what the user sees to what a Process computed.
+    void ShowProcess(const ProcessOutcome& outcome);
     void SaveChart(ChartView& chart, const QString& proposedName);
     void RunCommand(const std::function<void()>& command);
 
@@ -125,21 +124,23 @@ private:
     /// The last Process's inputs and results, for the windows that follow them.
     std::optional<std::pair<QueueInputs, QueueResults>> lastProcess_;
 
-    QLineEdit* portataNormale_ = nullptr;
-    QLineEdit* portataEccezionale_ = nullptr;
-    QLineEdit* capacita_ = nullptr;
-    QLineEdit* durataFenomeno_ = nullptr;
-    ResultsTable* tabella_ = nullptr;
-    ChartView* chart1_ = nullptr;
-    ChartView* chart2_ = nullptr;
+    // The controls, by what they hold; their object names are the program's own
+    // (Portata_normale_TXT, ..., Tabella_TXT, Chart1, Chart2).
+    InputField normalFlow_;   ///< Portata_normale_TXT with its caption and unit
+    InputField peakFlow_;     ///< Portata_eccezionale_TXT
+    InputField capacity_;     ///< Capacita_TXT
+    InputField duration_;     ///< Durata_fenomeno_TXT
+    ResultsTable* resultsTable_ = nullptr;  ///< Tabella_TXT
+    ChartView* cumulativeChart_ = nullptr;  ///< Chart1, the lower chart: the cumulative curves
+    ChartView* enteringChart_ = nullptr;    ///< Chart2, the upper chart: the entering flow
     QFileDialog* saveDialog1_ = nullptr;
     QFileDialog* reportDialog_ = nullptr;  ///< made on first use
     QAction* copyResults_ = nullptr;
     QAction* closureCheck_ = nullptr;
     QMenu* resultsMenu_ = nullptr;
     CommandIcon* processIcon_ = nullptr;
-    CommandIcon* save1Icon_ = nullptr;
-    CommandIcon* save2Icon_ = nullptr;
+    CommandIcon* saveCumulativeIcon_ = nullptr;
+    CommandIcon* saveEnteringIcon_ = nullptr;
     CommandIcon* informationIcon_ = nullptr;
     QAction* processAction_ = nullptr;
 };

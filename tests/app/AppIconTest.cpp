@@ -91,7 +91,7 @@ TEST(IconFilesTest, ScalableIconDrawsTheLogoWithNothingOutsideTheBadge)
     zorvanta::WriteIconFile(path, 0);
     QSvgRenderer svg(path);
     ASSERT_TRUE(svg.isValid());
-    EXPECT_EQ(svg.viewBox(), QRect(0, 0, zorvanta::LogoCanvasSide, zorvanta::LogoCanvasSide));
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, zorvanta::kLogoCanvasSide, zorvanta::kLogoCanvasSide));
 
     constexpr int Side = 256;
     QImage rendered(Side, Side, QImage::Format_ARGB32_Premultiplied);
