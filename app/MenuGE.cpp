@@ -246,26 +246,31 @@ QSplitter* TMenuGEN::CreateCharts()
     return splitter;
 }
 
+QAction* TMenuGEN::AddWindowCommand(const QString& name, const QString& text, const QKeySequence& key,
+                                    void (TMenuGEN::*command)())
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    // Anywhere in this window, the results table included.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, command);
+    return action;
+}
+
 void TMenuGEN::CreateCopyResults()
 {
-    // One action for the shortcut anywhere in the window and the table's menu. Ctrl+C stays
-    // the cell editor's own, for the text it holds.
-    copyResults_ = new QAction(QStringLiteral("Copy results"), this);
-    copyResults_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copyResults_->setShortcutContext(Qt::WindowShortcut);
-    addAction(copyResults_);
-    connect(copyResults_, &QAction::triggered, this, &TMenuGEN::CopyResults);
-
-    closureCheck_ = new QAction(QStringLiteral("Lane closure check..."), this);
-    closureCheck_->setObjectName(QStringLiteral("Verifica_chiusura_ACT"));
-    closureCheck_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    closureCheck_->setShortcutContext(Qt::WindowShortcut);
-    addAction(closureCheck_);
-    connect(closureCheck_, &QAction::triggered, this, &TMenuGEN::ShowClosureCheck);
-
+    // One action for the shortcut and the table's menu. Ctrl+C stays the cell editor's own,
+    // for the text it holds.
+    QAction* copy = AddWindowCommand(QStringLiteral("Copia_risultati_ACT"), QStringLiteral("Copy results"),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TMenuGEN::CopyResults);
+    QAction* closureCheck = AddWindowCommand(QStringLiteral("Verifica_chiusura_ACT"),
+                                             QStringLiteral("Lane closure check..."),
+                                             QKeySequence(Qt::CTRL | Qt::Key_L), &TMenuGEN::ShowClosureCheck);
     resultsMenu_ = new QMenu(this);
-    resultsMenu_->addAction(copyResults_);
-    resultsMenu_->addAction(closureCheck_);
+    resultsMenu_->addAction(copy);
+    resultsMenu_->addAction(closureCheck);
     resultsTable_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(resultsTable_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { resultsMenu_->popup(resultsTable_->viewport()->mapToGlobal(at)); });
@@ -292,20 +297,10 @@ void TMenuGEN::CopyResults()
 
 void TMenuGEN::CreateScenarioActions()
 {
-    auto* keep = new QAction(QStringLiteral("Keep as scenario"), this);
-    keep->setObjectName(QStringLiteral("Conserva_scenario_ACT"));
-    keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    keep->setShortcutContext(Qt::WindowShortcut);
-    addAction(keep);
-    connect(keep, &QAction::triggered, this, &TMenuGEN::KeepScenario);
-    auto* show = new QAction(QStringLiteral("Scenarios..."), this);
-    show->setObjectName(QStringLiteral("Scenari_ACT"));
-    show->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
-    show->setShortcutContext(Qt::WindowShortcut);
-    addAction(show);
-    connect(show, &QAction::triggered, this, &TMenuGEN::ShowScenarios);
-    resultsMenu_->addAction(keep);
-    resultsMenu_->addAction(show);
+    resultsMenu_->addAction(AddWindowCommand(QStringLiteral("Conserva_scenario_ACT"), QStringLiteral("Keep as scenario"),
+                                             QKeySequence(Qt::CTRL | Qt::Key_K), &TMenuGEN::KeepScenario));
+    resultsMenu_->addAction(AddWindowCommand(QStringLiteral("Scenari_ACT"), QStringLiteral("Scenarios..."),
+                                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), &TMenuGEN::ShowScenarios));
 }
 
 TScenari& TMenuGEN::ScenariosWindow()
@@ -339,18 +334,10 @@ void TMenuGEN::ShowScenarios()
 
 void TMenuGEN::CreateReportActions()
 {
-    auto* save = new QAction(QStringLiteral("Save report..."), this);
-    save->setObjectName(QStringLiteral("Salva_relazione_ACT"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    save->setShortcutContext(Qt::WindowShortcut);
-    addAction(save);
-    connect(save, &QAction::triggered, this, &TMenuGEN::SaveReport);
-    auto* print = new QAction(QStringLiteral("Print report..."), this);
-    print->setObjectName(QStringLiteral("Stampa_relazione_ACT"));
-    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    print->setShortcutContext(Qt::WindowShortcut);
-    addAction(print);
-    connect(print, &QAction::triggered, this, &TMenuGEN::PrintReportPage);
+    QAction* save = AddWindowCommand(QStringLiteral("Salva_relazione_ACT"), QStringLiteral("Save report..."),
+                                     QKeySequence(Qt::CTRL | Qt::Key_R), &TMenuGEN::SaveReport);
+    AddWindowCommand(QStringLiteral("Stampa_relazione_ACT"), QStringLiteral("Print report..."),
+                     QKeySequence(Qt::CTRL | Qt::Key_P), &TMenuGEN::PrintReportPage);
     resultsMenu_->addAction(save);
     cumulativeChart_->AddMenuAction(save);
     enteringChart_->AddMenuAction(save);

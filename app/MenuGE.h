@@ -101,6 +101,9 @@ private:
                               const QKeySequence& key, CommandIcon* icon, void (TMenuGEN::*command)());
     void DescribeForAccessibility();
     QSplitter* CreateCharts();
+    // A command with a key that works anywhere in this window.
+    QAction* AddWindowCommand(const QString& name, const QString& text, const QKeySequence& key,
+                              void (TMenuGEN::*command)());
     void CreateCopyResults();
     void CreateReportActions();
     void CreateScenarioActions();
@@ -135,8 +138,6 @@ private:
     ChartView* enteringChart_ = nullptr;    ///< Chart2, the upper chart: the entering flow
     QFileDialog* saveDialog1_ = nullptr;
     QFileDialog* reportDialog_ = nullptr;  ///< made on first use
-    QAction* copyResults_ = nullptr;
-    QAction* closureCheck_ = nullptr;
     QMenu* resultsMenu_ = nullptr;
     CommandIcon* processIcon_ = nullptr;
     CommandIcon* saveCumulativeIcon_ = nullptr;

@@ -92,11 +92,11 @@ TScenari::TScenari(DecimalSeparator decimalSeparator, CommandRunner runCommand, 
 
     auto* commands = new QHBoxLayout;
     layout->addLayout(commands);
-    remove_ = AddButton(QStringLiteral("Rimuovi_BTN"), QStringLiteral("Remove"),
+    remove_ = CommandButton(QStringLiteral("Rimuovi_BTN"), QStringLiteral("Remove"),
                         QStringLiteral("Removes the scenario whose column holds the current cell (Delete)"));
-    removeAll_ = AddButton(QStringLiteral("Rimuovi_tutti_BTN"), QStringLiteral("Remove all"),
+    removeAll_ = CommandButton(QStringLiteral("Rimuovi_tutti_BTN"), QStringLiteral("Remove all"),
                            QStringLiteral("Removes every scenario"));
-    copy_ = AddButton(QStringLiteral("Copia_BTN"), QStringLiteral("Copy"),
+    copy_ = CommandButton(QStringLiteral("Copia_BTN"), QStringLiteral("Copy"),
                       QStringLiteral("Copies the table as text and as an HTML table (Ctrl+C)"));
     for (QPushButton* button : {remove_, removeAll_, copy_})
         commands->addWidget(button);
@@ -121,16 +121,6 @@ TScenari::TScenari(DecimalSeparator decimalSeparator, CommandRunner runCommand, 
 
     resize(kClientSize);
     ShowScenarios();
-}
-
-QPushButton* TScenari::AddButton(const QString& name, const QString& text, const QString& description)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setToolTip(description);
-    button->setAccessibleDescription(description);
-    return button;
 }
 
 void TScenari::Keep(const QueueInputs& inputs, const QueueResults& results,

@@ -49,7 +49,6 @@ public slots:
     void Copia_BTNClick();
 
 private:
-    QPushButton* AddButton(const QString& name, const QString& text, const QString& description);
     void ShowScenarios();
     void NameEdited(QTableWidgetItem* item);
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 #include "AccessibleInterfaces.h"
@@ -33,6 +34,16 @@ void SetUpSideWindow(QWidget& window, const QString& name, const QString& captio
     hide->setShortcutContext(Qt::WindowShortcut);
     window.addAction(hide);
     QObject::connect(hide, &QAction::triggered, &window, &QWidget::close);
+}
+
+QPushButton* CommandButton(const QString& name, const QString& text, const QString& description)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setToolTip(description);
+    button->setAccessibleDescription(description);
+    return button;
 }
 
 }  // namespace zorvanta

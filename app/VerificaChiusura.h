@@ -54,7 +54,6 @@ signals:
 
 private:
     QLineEdit* AddField(const QString& stem, const QString& caption, const QString& unit, const QString& text);
-    QPushButton* AddButton(const QString& name, const QString& text, const QString& description);
     ClosureFieldTexts FieldTexts() const;
     void SetFieldTexts(const ClosureFieldTexts& texts);
     void ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, DecimalSeparator));

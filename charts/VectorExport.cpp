@@ -5,6 +5,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+
+#include <functional>
 #if ZORVANTA_HAVE_SVG
 #include <QSvgGenerator>
 #endif
@@ -18,6 +20,19 @@ namespace {
 constexpr int kUnitsPerInch = 96;
 constexpr int kPointsPerInch = 72;
 
+// A document of a drawing of `size`, encoded in memory by `write` onto the device it is given;
+// empty for an empty size or when `write` fails.
+QByteArray EncodeInMemory(const QSize& size, const std::function<bool(QIODevice& device)>& write)
+{
+    if (size.isEmpty())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !write(buffer))
+        return {};
+    return bytes;
+}
+
 }  // namespace
 
 QByteArray EncodeSvg(const ChartDrawing& draw, const QSize& size, const QString& title)
@@ -28,44 +43,35 @@ QByteArray EncodeSvg(const ChartDrawing& draw, const QSize& size, const QString&
     static_cast<void>(title);
     return {};
 #else
-    if (size.isEmpty())
-        return {};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return {};
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(kUnitsPerInch);
-    svg.setTitle(title);
-    draw(svg, 1.0);
-    return bytes;
+    return EncodeInMemory(size, [&](QIODevice& device) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&device);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(kUnitsPerInch);
+        svg.setTitle(title);
+        draw(svg, 1.0);
+        return true;
+    });
 #endif
 }
 
 QByteArray EncodePdf(const ChartDrawing& draw, const QSize& size, const QString& title)
 {
-    if (size.isEmpty())
-        return {};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return {};
-    {
-        QPdfWriter pdf(&buffer);
+    return EncodeInMemory(size, [&](QIODevice& device) {
+        // The writer finishes the document when it goes, at the end of this function.
+        QPdfWriter pdf(&device);
         pdf.setResolution(kUnitsPerInch);
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Zorvanta"));
         const QPageLayout page(QPageSize(QSizeF(size), QPageSize::Point), QPageLayout::Portrait,
                                QMarginsF(0, 0, 0, 0));
         if (!pdf.setPageLayout(page))
-            return {};
+            return false;
         // The page is the chart's size in points, 4/3 device units each at 96 units per inch.
         draw(pdf, static_cast<qreal>(kUnitsPerInch) / kPointsPerInch);
-    }  // the writer finishes the document when its painter ends, at the latest here
-    return bytes;
+        return true;
+    });
 }
 
 }  // namespace zorvanta
