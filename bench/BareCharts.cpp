@@ -13,6 +13,7 @@
 #include "ChartBuilders.h"
 #include "PaintWait.h"
 #include "QueueModel.h"
+#include "QueueCases.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
-    const zorvanta::QueueInputs inputs{800, 2000, 1000, 2};
+    const zorvanta::QueueInputs inputs = zorvanta::cases::kDefaults;
     const zorvanta::QueueResults results = zorvanta::ComputeQueue(inputs);
 
     QWidget window;

@@ -14,6 +14,7 @@
 #include "ChartView.h"
 #include "OffscreenBenchMain.h"
 #include "QueueModel.h"
+#include "QueueCases.h"
 
 namespace zorvanta {
 namespace {
@@ -27,15 +28,15 @@ struct InputCase {
 };
 
 constexpr InputCase kCases[] = {
-    {"Defaults", {800, 2000, 1000, 2}},
+    {"Defaults", cases::kDefaults},
     // 2147483647 red bars and about 10737418235 blue ones.
-    {"LongestPeak", {800, 2000, 1000, 2147483647}},
+    {"LongestPeak", cases::kLongestPeak},
     // Capacity just above the normal flow after the longest peak: an end time near 4.6E18 hours.
-    {"SlowestClearing", {800, 2147483647, 801, 2147483647}},
+    {"SlowestClearing", cases::kSlowestClearing},
     // The largest queue over a spare capacity of 1: an end time near 9.2E18 hours.
-    {"LargestEndTime", {-2147483647 - 1, 2147483647, -2147483647, 2147483647}},
+    {"LargestEndTime", cases::kLargestEndTime},
     // Capacity equal to the normal flow: an infinite end time.
-    {"InfiniteEndTime", {800, 2000, 800, 2}},
+    {"InfiniteEndTime", cases::kInfiniteEndTime},
 };
 
 void RebuildAndDrawBothCharts(benchmark::State& state, QueueInputs inputs)

@@ -9,6 +9,7 @@
 #include "ClosureTexts.h"
 #include "OffscreenBenchMain.h"
 #include "VerificaChiusura.h"
+#include "QueueCases.h"
 
 namespace zorvanta {
 namespace {
@@ -19,9 +20,9 @@ struct ClosureCase {
 };
 
 constexpr ClosureCase kCases[] = {
-    {"Defaults", {800, 2000, 1000, 2}},
-    {"LongestPeak", {800, 2000, 1000, 2147483647}},
-    {"LargestQueue", {-2147483647 - 1, 2147483647, 1, 2147483647}},
+    {"Defaults", cases::kDefaults},
+    {"LongestPeak", cases::kLongestPeak},
+    {"LargestQueue", cases::kLargestQueue},
 };
 
 const ClosureSettings kSettings{{2, 7.5}, {3200, 20, 1600, 2}, 15.0};

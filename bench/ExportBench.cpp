@@ -16,13 +16,13 @@
 #include "MenuGE.h"
 #include "OffscreenBenchMain.h"
 #include "QueueModel.h"
+#include "QueueCases.h"
 
 namespace zorvanta {
 namespace {
 
 // The size of the entering chart in the main window as it first opens [pixels].
 constexpr QSize kDefaultChartSize{586, 261};
-constexpr QueueInputs kDefaults{800, 2000, 1000, 2};
 
 using ContentsBuilder = ChartContents (*)(const QueueInputs&, const QueueResults&);
 
@@ -44,7 +44,7 @@ public:
     explicit DefaultChart(ContentsBuilder build)
     {
         view_.resize(kDefaultChartSize);
-        view_.SetContents(build(kDefaults, ComputeQueue(kDefaults)));
+        view_.SetContents(build(cases::kDefaults, ComputeQueue(cases::kDefaults)));
     }
     ChartView& View() { return view_; }
 

@@ -16,6 +16,7 @@
 #include "ChartView.h"
 #include "OffscreenBenchMain.h"
 #include "QueueModel.h"
+#include "QueueCases.h"
 
 namespace zorvanta {
 namespace {
@@ -28,10 +29,10 @@ struct InputCase {
 };
 
 constexpr InputCase kCases[] = {
-    {"Defaults", {800, 2000, 1000, 2}},
-    {"LongestPeak", {800, 2000, 1000, 2147483647}},
-    {"LargestEndTime", {-2147483647 - 1, 2147483647, -2147483647, 2147483647}},
-    {"InfiniteEndTime", {800, 2000, 800, 2}},
+    {"Defaults", cases::kDefaults},
+    {"LongestPeak", cases::kLongestPeak},
+    {"LargestEndTime", cases::kLargestEndTime},
+    {"InfiniteEndTime", cases::kInfiniteEndTime},
 };
 
 enum class Chart { Cumulative, Entering };

@@ -8,11 +8,11 @@
 
 #include "NumberText.h"
 #include "QueueModel.h"
+#include "QueueCases.h"
 
 namespace zorvanta {
 namespace {
 
-constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 
 struct NamedInputs {
     const char* Name;
@@ -22,11 +22,11 @@ struct NamedInputs {
 // The main window's defaults, a fractional end time, the non-finite results of a capacity
 // equal to the normal flow, 32-bit wrap-around, and the longest peak with the slowest clearing.
 constexpr NamedInputs kInputs[] = {
-    {"Defaults", {800, 2000, 1000, 2}},
-    {"FractionalEndTime", {800, 2000, 1150, 2}},
-    {"CapacityEqualsNormalFlow", {800, 2000, 800, 2}},
-    {"WrapAround", {800, 2000000000, 1000, 2}},
-    {"LongPeakSlowClearing", {800, 2000, 801, kMaxInt}},
+    {"Defaults", cases::kDefaults},
+    {"FractionalEndTime", cases::kFractionalEndTime},
+    {"CapacityEqualsNormalFlow", cases::kInfiniteEndTime},
+    {"WrapAround", cases::kWrapAround},
+    {"LongPeakSlowClearing", cases::kLongPeakSlowClearing},
 };
 
 // The nine texts of the results table, as Process writes them.

@@ -2,6 +2,7 @@
 // name the field), the guides, the result rows and verdicts in words, and the answers' sentences.
 #include "ClosureTexts.h"
 #include "NumberText.h"
+#include "QueueCases.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ QString Value(const QList<ResultRow>& rows, const QString& label)
 TEST(ClosureRows, DefaultsExceedBothLimitsInWords)
 {
     ClosureSettings settings = ReadClosureSettings({"2", "7.5", "3200", "20", "", "", "15"}, '.');
-    const QueueInputs inputs{800, 2000, 1000, 2};
+    const QueueInputs inputs = cases::kDefaults;
     const QList<ResultRow> rows = ClosureResultRows(inputs, ComputeQueue(inputs), settings, ',');
     EXPECT_EQ(Value(rows, "Queue"), "clears at hour 13");
     EXPECT_EQ(Value(rows, "Longest queue"), "2000 vehicles");
@@ -122,7 +123,7 @@ TEST(ClosureRows, RegimesInWords)
 TEST(ClosureAnswers, SentencesWithNumbersOrTheEndOfTheRangeInWords)
 {
     const ClosureSettings settings = ReadClosureSettings(kDefaults, '.');
-    const QueueInputs inputs{800, 2000, 1000, 2};
+    const QueueInputs inputs = cases::kDefaults;
     const ClosureAnswers answers = SolveClosure(inputs, settings);
     EXPECT_EQ(ClosureAnswerSentences(inputs, settings, answers),
               (QStringList{"Longest closure that meets the limits: 0 h", "Lowest capacity that meets them: 1715 veh/h",

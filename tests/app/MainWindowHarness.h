@@ -20,6 +20,7 @@
 #include "ChartView.h"
 #include "MenuGE.h"
 #include "QueueModel.h"
+#include "QueueCases.h"
 
 namespace zorvanta::apptest {
 
@@ -27,7 +28,6 @@ inline const QStringList kRowLabels{"Vehicles Max", "Vehicles Min", "Vehicles in
                                     "Peak time", "End Time", "Area 1", "Area 2", "Total delay"};
 inline const QStringList kEmptyColumn(9, QString());
 inline const QStringList kDefaultValues{"4800", "2800", "2000", "1", "3", "13", "2000", "10000", "12000"};
-inline const QueueInputs kDefaultInputs{800, 2000, 1000, 2};
 
 // Everything a chart shows, written out so that two charts compare and print as text.
 inline std::string Describe(const ChartContents& contents)

@@ -21,6 +21,7 @@
 #include "Informazion.h"
 #include "MainWindowHarness.h"
 #include "MenuGE.h"
+#include "QueueCases.h"
 
 namespace zorvanta {
 namespace {
@@ -150,9 +151,9 @@ TEST_F(MenuGETest, ProcessWithTheDefaultsFillsTheValueColumnAndBothCharts)
     EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
     EXPECT_EQ(main.Column(1), kDefaultValues);
     EXPECT_EQ(main.Column(0), kRowLabels);
-    const QueueResults results = ComputeQueue(kDefaultInputs);
-    EXPECT_EQ(Describe(main.Chart("Chart1")->Contents()), Describe(CumulativeChartContents(kDefaultInputs, results)));
-    EXPECT_EQ(Describe(main.Chart("Chart2")->Contents()), Describe(EnteringChartContents(kDefaultInputs, results)));
+    const QueueResults results = ComputeQueue(cases::kDefaults);
+    EXPECT_EQ(Describe(main.Chart("Chart1")->Contents()), Describe(CumulativeChartContents(cases::kDefaults, results)));
+    EXPECT_EQ(Describe(main.Chart("Chart2")->Contents()), Describe(EnteringChartContents(cases::kDefaults, results)));
 }
 
 TEST_F(MenuGETest, ProcessTwiceLeavesWhatProcessOnceLeaves)

@@ -8,6 +8,7 @@
 #include "QueueRegime.h"
 #include "ResultTexts.h"
 #include "ResultTooltips.h"
+#include "QueueCases.h"
 
 namespace zorvanta {
 namespace {
@@ -20,7 +21,7 @@ QStringList TooltipsFor(QueueInputs in, DecimalSeparator separator = '.')
 
 TEST(ResultValueTooltips, StartWithTheFullTextThenGiveMeaningAndUnit)
 {
-    const QueueInputs in{800, 2000, 1150, 2};
+    const QueueInputs in = cases::kFractionalEndTime;
     const QStringList texts = ResultValueTexts(ComputeQueue(in), ',');
     const QStringList tips = TooltipsFor(in, ',');
     ASSERT_EQ(tips.size(), 9);
@@ -36,17 +37,17 @@ TEST(ResultValueTooltips, StartWithTheFullTextThenGiveMeaningAndUnit)
 TEST(ResultValueTooltips, TotalDelayOfARealQueueGivesTheLongestAndTheAverageWait)
 {
     // The defaults: the vehicle entering at hour 3 waits 2000 / 1000 h; 12000 vehicles share 12000 vehicle-hours.
-    const QString defaults = TooltipsFor({800, 2000, 1000, 2}).at(8);
+    const QString defaults = TooltipsFor(cases::kDefaults).at(8);
     EXPECT_TRUE(defaults.contains("Longest single wait: 2 h, for the vehicle entering at the peak's end."))
         << defaults.toStdString();
     EXPECT_TRUE(defaults.contains("Average wait per vehicle delayed: 1 h over 12000 vehicles."))
         << defaults.toStdString();
     // A queue of 1700 served at 1150/h: 1.478 h at most; 5828.57 vehicle-hours over 1150 * 6.857 vehicles.
-    const QString comma = TooltipsFor({800, 2000, 1150, 2}, ',').at(8);
+    const QString comma = TooltipsFor(cases::kFractionalEndTime, ',').at(8);
     EXPECT_TRUE(comma.contains("Longest single wait: 1,478 h")) << comma.toStdString();
     EXPECT_TRUE(comma.contains("Average wait per vehicle delayed: 44,3 min over 7886 vehicles."))
         << comma.toStdString();
-    EXPECT_FALSE(TooltipsFor({800, 2000, 1000, 2}).at(7).contains("wait"));
+    EXPECT_FALSE(TooltipsFor(cases::kDefaults).at(7).contains("wait"));
 }
 
 struct RegimeRow {
@@ -71,13 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
     NoRealQueue, RegimeTooltips,
     testing::Values(RegimeRow{"CapacityAbovePeakFlow", {800, 900, 1000, 2}, QueueRegime::NoQueue},
                     RegimeRow{"CapacityBelowNormalFlow", {1200, 2000, 1000, 2}, QueueRegime::NeverClears},
-                    RegimeRow{"CapacityEqualToNormalFlow", {800, 2000, 800, 2}, QueueRegime::NoClearingCapacity},
+                    RegimeRow{"CapacityEqualToNormalFlow", cases::kInfiniteEndTime, QueueRegime::NoClearingCapacity},
                     RegimeRow{"NoPeakHours", {800, 2000, 1000, 0}, QueueRegime::NoPeakHours}),
     [](const testing::TestParamInfo<RegimeRow>& info) { return std::string(info.param.name); });
 
 TEST(ResultValueTooltips, AnOrdinaryPeakHasNoRegimeSentence)
 {
-    for (const QString& tip : TooltipsFor({800, 2000, 1000, 2}))
+    for (const QString& tip : TooltipsFor(cases::kDefaults))
         EXPECT_FALSE(tip.contains("no queue forms") || tip.contains("never clears")) << tip.toStdString();
 }
 

@@ -9,6 +9,7 @@
 
 #include "ChartBuilders.h"
 #include "ChartGeometry.h"
+#include "QueueCases.h"
 
 namespace zorvanta {
 namespace {
@@ -44,14 +45,14 @@ struct QueueCase {
     QueueResults Results;
 };
 
-const QueueCase kDefaults{"Defaults", {800, 2000, 1000, 2}, {4800, 2800, 2000, 1, 3, 13, 2000, 10000, 12000}};
+const QueueCase kDefaults{"Defaults", cases::kDefaults, {4800, 2800, 2000, 1, 3, 13, 2000, 10000, 12000}};
 const QueueCase kFractionalEnd{"FractionalEnd", {1000, 1500, 1200, 1}, {2500, 2200, 300, 1, 2, 3.5, 150, 225, 375}};
 const QueueCase kEndHalfRoundsDown{"EndHalfRoundsDown", {1000, 1700, 1200, 1}, {2700, 2200, 500, 1, 2, 4.5, 250, 625, 875}};
 const QueueCase kLongerPeak{"LongerPeak", {800, 2000, 1000, 3}, {6800, 3800, 3000, 1, 4, 19, 4500, 22500, 27000}};
 const QueueCase kZeroDuration{"ZeroDuration", {800, 2000, 1000, 0}, {800, 800, 0, 1, 1, 1, 0, 0, 0}};
 const QueueCase kEndBeforePeak{"EndBeforePeak", {800, 900, 1000, 2}, {2600, 2800, -200, 1, 3, 2, -200, 100, -100}};
 const QueueCase kNegativeEnd{"NegativeEnd", {1200, 2000, 1000, 2}, {5200, 3200, 2000, 1, 3, -7, 2000, -10000, -8000}};
-const QueueCase kInfiniteEnd{"InfiniteEnd", {800, 2000, 800, 2}, {4800, 2400, 2400, 1, 3, kInf, 2400, kInf, kInf}};
+const QueueCase kInfiniteEnd{"InfiniteEnd", cases::kInfiniteEndTime, {4800, 2400, 2400, 1, 3, kInf, 2400, kInf, kInf}};
 const QueueCase kMinusInfiniteEnd{"MinusInfiniteEnd", {800, 700, 800, 2}, {2200, 2400, -200, 1, 3, -kInf, -200, kInf, kInf}};
 const QueueCase kNaNEnd{"NaNEnd", {800, 800, 800, 0}, {800, 800, 0, 1, 1, kNaN, 0, kNaN, kNaN}};
 // A negative duration puts after-peak hours at and below 0, on both sides of the 0.5 bar.
@@ -242,7 +243,7 @@ TEST(EnteringChartContents, KeepsHugeBarCountsAsRunsAtTheirTrueHours)
         {"end far beyond any integer type", {0, 0, 0, 1, 3, 1e300, 0, 0, 0}, {4, 1e300, 800}, {1, 2, 2000}},
     };
     for (const auto& row : rows) {
-        const ChartContents contents = EnteringChartContents({800, 2000, 1000, 2}, row.Results);
+        const ChartContents contents = EnteringChartContents(cases::kDefaults, row.Results);
         ASSERT_EQ(contents.Series[0].Bars.size(), 2u) << row.Name;
         const BarRun& normal = contents.Series[0].Bars[1];
         EXPECT_EQ(normal.FirstX, row.Normal.FirstX) << row.Name;
@@ -351,7 +352,7 @@ TEST(AutomaticAxisSpans, KeepTwoBarWidthsAtEachEndOfABarChart)
         double Last;
         double Bars;
     } rows[] = {
-        {{800, 2000, 1000, 2}, 0.0, 13.0, 11},
+        {cases::kDefaults, 0.0, 13.0, 11},
         {{800, 900, 1000, 2}, 0.0, 2.0, 2},    // one blue bar, two red ones
         {{1000, 1500, 1200, 1}, 0.0, 4.0, 3},  // blue bars 0.5, 3, 4; the line ends at 3.5
     };
@@ -405,7 +406,7 @@ TEST(AutomaticAxisSpans, IncludeZeroForBarsAndStayFiniteAndOpen)
         {"only non-finite points", {"", kBlack, false, {{SeriesKind::Line, "", kBlue, 1, {{kNaN, 1}, {kInf, -kInf}}, {}}}}},
         {"one point", {"", kBlack, false, {{SeriesKind::Line, "", kBlue, 1, {{5, 7}}, {}}}}},
         {"huge values", {"", kBlack, false, {{SeriesKind::Line, "", kBlue, 1, {{-1e308, -1e308}, {1e308, 1e308}}, {}}}}},
-        {"two thousand million bars", EnteringChartContents({800, 2000, 1000, 2147483647},
+        {"two thousand million bars", EnteringChartContents(cases::kLongestPeak,
              {4294967294800, 2147483647800, 2147483647000, 1, 2147483648.0, 12884901883.0, 0, 0, 0})},
     };
     for (const auto& row : rows) {

@@ -13,6 +13,7 @@
 #include "ChartBuilders.h"
 #include "ChartGeometry.h"
 #include "ChartReadouts.h"
+#include "QueueCases.h"
 
 namespace zorvanta {
 namespace {
@@ -46,32 +47,32 @@ TEST_P(ReadoutLinesTable, SayWhatThePointerIsOver) { EXPECT_EQ(GetParam().actual
 INSTANTIATE_TEST_SUITE_P(
     Charts, ReadoutLinesTable,
     testing::ValuesIn(std::vector<LinesRow>{
-        {"CumulativeInsideThePeak", CumulativeLines({800, 2000, 1000, 2}, 2.5),
+        {"CumulativeInsideThePeak", CumulativeLines(cases::kDefaults, 2.5),
          {"Time 2.5 h (2:30)", "Entered 3800 vehicles", "Left 2300 vehicles", "Queue 1500 vehicles", "Wait 1.5 h"}},
-        {"CumulativeWaitInMinutes", CumulativeLines({800, 2000, 1000, 2}, 12.5, ','),
+        {"CumulativeWaitInMinutes", CumulativeLines(cases::kDefaults, 12.5, ','),
          {"Time 12,5 h (12:30)", "Entered 12400 vehicles", "Left 12300 vehicles", "Queue 100 vehicles",
           "Wait 6 min"}},
-        {"CumulativeFirstHourNoWait", CumulativeLines({800, 2000, 1000, 2}, 0.25),
+        {"CumulativeFirstHourNoWait", CumulativeLines(cases::kDefaults, 0.25),
          {"Time 0.25 h (0:15)", "Entered 200 vehicles", "Left 200 vehicles", "Queue 0 vehicles", "Wait 0 min"}},
         // The negative queue has no wait: that line is left out.
         {"CumulativeNegativeQueueHasNoWait", CumulativeLines({800, 900, 1000, 2}, 2.5),
          {"Time 2.5 h (2:30)", "Entered 2200 vehicles", "Left 2300 vehicles", "Queue -100 vehicles"}},
-        {"CumulativeBeyondTheCurves", CumulativeLines({800, 2000, 1000, 2}, 13.5), {}},
-        {"CumulativeAfterAnInfiniteEndTime", CumulativeLines({800, 2000, 800, 2}, 3.5), {}},
-        {"EnteringPeakBar", EnteringLines({800, 2000, 1000, 2}, 1.2),
+        {"CumulativeBeyondTheCurves", CumulativeLines(cases::kDefaults, 13.5), {}},
+        {"CumulativeAfterAnInfiniteEndTime", CumulativeLines(cases::kInfiniteEndTime, 3.5), {}},
+        {"EnteringPeakBar", EnteringLines(cases::kDefaults, 1.2),
          {"Hour 1", "Peak flow 2000 v/h", "Capacity 1000 v/h"}},
-        {"EnteringFirstHalfHourBar", EnteringLines({800, 2000, 1000, 2}, 0.3),
+        {"EnteringFirstHalfHourBar", EnteringLines(cases::kDefaults, 0.3),
          {"Hour 0.5", "Normal flow 800 v/h", "Capacity 1000 v/h"}},
-        {"EnteringBarAfterThePeak", EnteringLines({800, 2000, 1000, 2}, 3.8),
+        {"EnteringBarAfterThePeak", EnteringLines(cases::kDefaults, 3.8),
          {"Hour 4", "Normal flow 800 v/h", "Capacity 1000 v/h"}},
         // Hour 3, the peak's end, has no bar, and the bars at 2 and 4 end half an hour away.
-        {"EnteringGapAtThePeakHour", EnteringLines({800, 2000, 1000, 2}, 3), {"Time 3 h, no bar", "Capacity 1000 v/h"}},
+        {"EnteringGapAtThePeakHour", EnteringLines(cases::kDefaults, 3), {"Time 3 h, no bar", "Capacity 1000 v/h"}},
         // The last bar stands left of hour 13: past it nothing is drawn.
-        {"EnteringLastBar", EnteringLines({800, 2000, 1000, 2}, 12.6),
+        {"EnteringLastBar", EnteringLines(cases::kDefaults, 12.6),
          {"Hour 13", "Normal flow 800 v/h", "Capacity 1000 v/h"}},
-        {"EnteringRightOfTheLastBar", EnteringLines({800, 2000, 1000, 2}, 13.1),
+        {"EnteringRightOfTheLastBar", EnteringLines(cases::kDefaults, 13.1),
          {"Time 13.1 h, no bar", "Capacity 1000 v/h"}},
-        {"EnteringLongestPeak", EnteringLines({800, 2000, 1000, 2147483647}, 1.0e9 + 0.1),
+        {"EnteringLongestPeak", EnteringLines(cases::kLongestPeak, 1.0e9 + 0.1),
          {"Hour 1E9", "Peak flow 2000 v/h", "Capacity 1000 v/h"}},
     }),
     [](const testing::TestParamInfo<LinesRow>& info) { return std::string(info.param.name); });
@@ -96,9 +97,9 @@ double DrawnHeight(const ChartSeries& series, double x)
 // The markers sit on the curves the lower chart draws, for every regime and random times.
 TEST(CumulativeReadout, MarkersLieOnTheDrawnCurves)
 {
-    const QueueInputs inputs[] = {{800, 2000, 1000, 2},  {1000, 1500, 1200, 1}, {800, 900, 1000, 2},
-                                  {1200, 2000, 1000, 2}, {800, 2000, 800, 2},   {800, 700, 800, 2},
-                                  {800, 600, 1000, 1},   {800, 2000, 1000, -2}, {800, 2000000000, 1000, 2}};
+    const QueueInputs inputs[] = {cases::kDefaults,  {1000, 1500, 1200, 1}, {800, 900, 1000, 2},
+                                  {1200, 2000, 1000, 2}, cases::kInfiniteEndTime,   {800, 700, 800, 2},
+                                  {800, 600, 1000, 1},   {800, 2000, 1000, -2}, cases::kWrapAround};
     std::mt19937 random(11);
     for (const QueueInputs& in : inputs) {
         const QueueResults results = ComputeQueue(in);
@@ -123,7 +124,7 @@ TEST(CumulativeReadout, MarkersLieOnTheDrawnCurves)
 
 TEST(EnteringReadout, MarksTheBarTopAndTheCapacityLineWhereItIsDrawn)
 {
-    const QueueInputs in{800, 2000, 1000, 2};
+    const QueueInputs in = cases::kDefaults;
     const ChartContents chart = EnteringChartContents(in, ComputeQueue(in));
     const std::optional<HoverReadout> inside = EnteringReadout(chart, 2.1, 0.5, '.');
     ASSERT_TRUE(inside);

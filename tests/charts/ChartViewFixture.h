@@ -15,14 +15,13 @@
 #include "ChartBuilders.h"
 #include "ChartGeometry.h"
 #include "ChartView.h"
+#include "QueueCases.h"
 
 namespace zorvanta::chart_test {
 
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-inline const QueueInputs kDefaultInputs{800, 2000, 1000, 2};
-inline const QueueResults kDefaultResults{4800, 2800, 2000, 1, 3, 13, 2000, 10000, 12000};
 
 inline bool IsColor(QRgb pixel, QRgb expected) { return (pixel & 0xFFFFFFu) == (expected & 0xFFFFFFu); }
 

@@ -9,6 +9,7 @@
 
 #include "ChartReadouts.h"
 #include "ChartViewFixture.h"
+#include "QueueCases.h"
 
 namespace zorvanta::chart_test {
 namespace {
@@ -17,8 +18,8 @@ class ChartViewHoverTest : public ChartViewTest {
 protected:
     void ShowDefaults()
     {
-        view.SetContents(CumulativeChartContents(kDefaultInputs, kDefaultResults));
-        view.SetReadoutSource(CumulativeReadoutSource(kDefaultInputs, kDefaultResults));
+        view.SetContents(CumulativeChartContents(cases::kDefaults, cases::kDefaultResults));
+        view.SetReadoutSource(CumulativeReadoutSource(cases::kDefaults, cases::kDefaultResults));
         ShowView();
     }
     // Qt drops a move to where the pointer already is (perhaps left there by another test), so the
@@ -87,13 +88,13 @@ TEST_F(ChartViewHoverTest, VanishesOnLeaveAndOutsideThePlot)
 TEST_F(ChartViewHoverTest, ShowsNothingWhereTheCurvesGiveNoReadingOrWithoutASource)
 {
     ShowDefaults();
-    view.SetContents(CumulativeChartContents(kDefaultInputs, kDefaultResults));  // drops the source
+    view.SetContents(CumulativeChartContents(cases::kDefaults, cases::kDefaultResults));  // drops the source
     Hover(PixelOf(5, 6000));
     EXPECT_TRUE(view.ReadoutLines().isEmpty());
 
     // Capacity equal to the normal flow: the curves end at the peak time 3, the axis runs to 3 too;
     // zoomed out by a pan the time beyond 3 is inside the plot but has no reading.
-    const QueueInputs in{800, 2000, 800, 2};
+    const QueueInputs in = cases::kInfiniteEndTime;
     const QueueResults results = ComputeQueue(in);
     view.SetContents(CumulativeChartContents(in, results));
     view.SetReadoutSource(CumulativeReadoutSource(in, results));
@@ -111,7 +112,7 @@ TEST_F(ChartViewHoverTest, KeepsOutOfZoomAndPanDragsAndReadsTheZoomedAxes)
 {
     ChartView control;
     control.resize(view.size());
-    control.SetContents(CumulativeChartContents(kDefaultInputs, kDefaultResults));
+    control.SetContents(CumulativeChartContents(cases::kDefaults, cases::kDefaultResults));
     ShowDefaults();
     const QPoint from = PixelOf(2, 9000);
     const QPoint to = PixelOf(9, 2000);
@@ -138,7 +139,7 @@ TEST_F(ChartViewHoverTest, KeepsOutOfZoomAndPanDragsAndReadsTheZoomedAxes)
     Hover(PixelOf(5, 5000));
     ASSERT_FALSE(view.ReadoutLines().isEmpty());
     const double time = PixelToX(PixelOf(5, 5000).x());
-    const DiagramReading reading = ReadDiagramAt(kDefaultInputs, kDefaultResults, time);
+    const DiagramReading reading = ReadDiagramAt(cases::kDefaults, cases::kDefaultResults, time);
     EXPECT_EQ(view.ReadoutLines()[1], QString("Entered %1 vehicles").arg(std::lround(reading.Entered)));
     EXPECT_EQ(view.RenderImage(), control.RenderImage()) << "the zoomed chart saves as without the read-out";
 }
@@ -152,7 +153,7 @@ TEST_F(ChartViewHoverTest, TheScreenFollowsEveryChangeOfTheDrawing)
         {"zoom", [&] { LeftDrag(PixelOf(2, 9000), PixelOf(9, 2000)); }},
         {"pan", [&] { RightDrag(PixelOf(5, 5000), PixelOf(6, 4000)); }},
         {"restore", [&] { LeftDrag(PixelOf(9, 2000), PixelOf(2, 9000)); }},
-        {"new contents", [&] { view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults)); }},
+        {"new contents", [&] { view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults)); }},
         {"resize", [&] { view.resize(640, 300); }},
     };
     for (const auto& [name, change] : changes) {
@@ -165,7 +166,7 @@ TEST_F(ChartViewHoverTest, TheScreenFollowsEveryChangeOfTheDrawing)
 
 TEST_F(ChartViewHoverTest, TheEnteringChartReadsTheBarUnderThePointer)
 {
-    view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
     view.SetReadoutSource(EnteringReadoutSource(view.Contents()));
     ShowView();
     const QImage plain = view.RenderImage();
@@ -179,7 +180,7 @@ TEST_F(ChartViewHoverTest, TheEnteringChartReadsTheBarUnderThePointer)
 // edge columns, where a half pixel decides, are left out.
 TEST_F(ChartViewHoverTest, TheEnteringChartReadsWhatIsDrawnUnderThePointer)
 {
-    for (const QueueInputs in : {kDefaultInputs, QueueInputs{1200, 2000, 1000, 2}, QueueInputs{800, 2000, 1000, 0}}) {
+    for (const QueueInputs in : {cases::kDefaults, QueueInputs{1200, 2000, 1000, 2}, QueueInputs{800, 2000, 1000, 0}}) {
         SCOPED_TRACE(::testing::Message() << in.NormalFlow << "/" << in.Duration);
         view.SetContents(EnteringChartContents(in, ComputeQueue(in)));
         view.SetReadoutSource(EnteringReadoutSource(view.Contents()));

@@ -1,5 +1,6 @@
 // The chart's own menu: a right click without a drag opens it, a right drag pans instead.
 #include "ChartViewFixture.h"
+#include "QueueCases.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,7 @@ protected:
     {
         ChartViewTest::SetUp();
         ShowView();
-        view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+        view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
     }
 
     void TearDown() override
@@ -74,7 +75,7 @@ TEST_F(ChartViewMenuTest, RightDragsPanAndOpenNoMenu)
         {"away and back to the press point", from + QPoint(40, 0), from},
     };
     for (const DragCase& row : cases) {
-        view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+        view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
         QTest::mousePress(&view, Qt::RightButton, {}, from);
         QTest::mouseMove(&view, row.Via);
         QTest::mouseMove(&view, row.To);

@@ -1,5 +1,6 @@
 // Zoom, restore and pan driven with the mouse.
 #include "ChartViewFixture.h"
+#include "QueueCases.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,7 +19,7 @@ struct NonFiniteCase {
 };
 
 const NonFiniteCase kNonFiniteCases[] = {
-    {"plus infinity", {800, 2000, 800, 2}, {4800, 2400, 2400, 1, 3, kInf, 2400, kInf, kInf}, {0, 3}},
+    {"plus infinity", cases::kInfiniteEndTime, {4800, 2400, 2400, 1, 3, kInf, 2400, kInf, kInf}, {0, 3}},
     {"minus infinity", {800, 700, 800, 2}, {2200, 2400, -200, 1, 3, -kInf, -200, kInf, kInf}, {0, 3}},
     {"NaN", {800, 800, 800, 0}, {800, 800, 0, 1, 1, kNaN, 0, kNaN, kNaN}, {0, 1}},
 };
@@ -28,7 +29,7 @@ class ChartViewMouseTest : public ChartViewTest {};
 TEST_F(ChartViewMouseTest, LeftDragRightwardsZoomsIntoTheRectangle)
 {
     ShowView();
-    view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
     const QPoint from = PixelOf(0.8, 2100);
     const QPoint to = PixelOf(2.9, -100);
     const double left = PixelToX(from.x());
@@ -54,7 +55,7 @@ TEST_F(ChartViewMouseTest, LeftDragRightwardsZoomsIntoTheRectangle)
 TEST_F(ChartViewMouseTest, ShortOrSidewaysLeftDragsChangeNothing)
 {
     ShowView();
-    view.SetContents(CumulativeChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(CumulativeChartContents(cases::kDefaults, cases::kDefaultResults));
     const QPoint start = view.PlotArea().center();
     for (QPoint move : {QPoint(16, 40), QPoint(40, 16), QPoint(40, -10), QPoint(0, 0), QPoint(-16, 30)}) {
         LeftDrag(start, start + move);
@@ -66,7 +67,7 @@ TEST_F(ChartViewMouseTest, ShortOrSidewaysLeftDragsChangeNothing)
 TEST_F(ChartViewMouseTest, AMiddleButtonDragChangesNothing)
 {
     ShowView();
-    view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
     const QImage before = view.RenderImage();
     const QPoint start = view.PlotArea().center();
     for (QPoint move : {QPoint(60, 40), QPoint(-60, 40), QPoint(60, -40)}) {
@@ -82,7 +83,7 @@ TEST_F(ChartViewMouseTest, AMiddleButtonDragChangesNothing)
 TEST_F(ChartViewMouseTest, LeftDragLeftwardsRestoresTheAutomaticRanges)
 {
     ShowView();
-    view.SetContents(CumulativeChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(CumulativeChartContents(cases::kDefaults, cases::kDefaultResults));
     const QPoint center = view.PlotArea().center();
     LeftDrag(center, center + QPoint(60, 40));
     ASSERT_FALSE(view.IsAutoRange());
@@ -97,7 +98,7 @@ TEST_F(ChartViewMouseTest, LeftDragLeftwardsRestoresTheAutomaticRanges)
 TEST_F(ChartViewMouseTest, RightDragPansWithTheMouse)
 {
     ShowView();
-    view.SetContents(CumulativeChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(CumulativeChartContents(cases::kDefaults, cases::kDefaultResults));
     const QRect area = view.PlotArea();
     const double hoursPerPixel = 13.0 / area.width();
     const double vehiclesPerPixel = 12800.0 / area.height();
@@ -116,11 +117,11 @@ TEST_F(ChartViewMouseTest, RightDragPansWithTheMouse)
 TEST_F(ChartViewMouseTest, SetContentsMakesZoomedRangesAutomaticAgain)
 {
     ShowView();
-    view.SetContents(CumulativeChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(CumulativeChartContents(cases::kDefaults, cases::kDefaultResults));
     const QPoint center = view.PlotArea().center();
     LeftDrag(center, center + QPoint(60, 40));
     ASSERT_FALSE(view.IsAutoRange());
-    view.SetContents(CumulativeChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(CumulativeChartContents(cases::kDefaults, cases::kDefaultResults));
     EXPECT_TRUE(view.IsAutoRange());
     EXPECT_EQ(view.XRange().Upper, 13.0);
 }
@@ -128,7 +129,7 @@ TEST_F(ChartViewMouseTest, SetContentsMakesZoomedRangesAutomaticAgain)
 TEST_F(ChartViewMouseTest, ZoomRectangleIsOutlinedInSilverWhileDragging)
 {
     ShowView();
-    view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
     const QPoint from = view.PlotArea().topLeft() + QPoint(20, 10);
     const QPoint to = from + QPoint(120, 60);
     QTest::mousePress(&view, Qt::LeftButton, {}, from);

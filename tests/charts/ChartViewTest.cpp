@@ -1,4 +1,5 @@
 #include "ChartViewFixture.h"
+#include "QueueCases.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,7 +12,7 @@ namespace zorvanta::chart_test {
 namespace {
 
 // Duration 2147483647: red bars at 1 to 2147483647, blue bars after the peak up to 12884901883.
-const QueueInputs kLongestPeakInputs{800, 2000, 1000, 2147483647};
+const QueueInputs kLongestPeakInputs = cases::kLongestPeak;
 const QueueResults kLongestPeakResults{4294967294800, 2147483647800, 2147483647000, 1, 2147483648.0,
                                        12884901883.0, 0, 0, 0};
 
@@ -24,7 +25,7 @@ TEST_F(ChartViewTest, AutomaticRangesRunOverTheCumulativeCurves)
         ChartView::AxisRange X;
         ChartView::AxisRange Y;
     } rows[] = {
-        {"defaults", kDefaultInputs, kDefaultResults, {0, 13}, {0, 12800}},
+        {"defaults", cases::kDefaults, cases::kDefaultResults, {0, 13}, {0, 12800}},
         {"negative end time", {1200, 2000, 1000, 2}, {5200, 3200, 2000, 1, 3, -7, 2000, -10000, -8000}, {-7, 3}, {-6800, 5200}},
     };
     for (const auto& row : rows) {
@@ -39,7 +40,7 @@ TEST_F(ChartViewTest, AutomaticRangesRunOverTheCumulativeCurves)
 
 TEST_F(ChartViewTest, AutomaticRangesOfTheBarChartIncludeZeroAndFollowThePlotWidth)
 {
-    view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
     for (int width : {586, 900, 300}) {
         view.resize(width, 261);
         const double margin = 2.0 * BarWidthPixels(view.PlotArea().width(), 11);
@@ -56,11 +57,11 @@ TEST_F(ChartViewTest, EachSetContentsReplacesAllSeries)
     view.SetContents(InitialCumulativeChartContents());
     EXPECT_EQ(view.SeriesCount(), 0);
     for (int round = 0; round < 2; ++round) {
-        view.SetContents(CumulativeChartContents(kDefaultInputs, kDefaultResults));
+        view.SetContents(CumulativeChartContents(cases::kDefaults, cases::kDefaultResults));
         EXPECT_EQ(view.SeriesCount(), 2);
     }
     for (int round = 0; round < 2; ++round) {
-        view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+        view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
         EXPECT_EQ(view.SeriesCount(), 3);
     }
     EXPECT_EQ(view.Contents().Title, "Veicoli in ingresso");
@@ -68,7 +69,7 @@ TEST_F(ChartViewTest, EachSetContentsReplacesAllSeries)
 
 TEST_F(ChartViewTest, RenderImageHasTheWidgetSizeOverWhiteEvenWhenNeverShown)
 {
-    view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
     for (QSize size : {QSize(586, 261), QSize(333, 120)}) {
         view.resize(size);
         const QImage image = view.RenderImage();
@@ -94,7 +95,7 @@ int RunWidth(const QImage& image, int x, int y, QRgb color)
 
 TEST_F(ChartViewTest, BarsHaveTheCommonWidthOfThePlotAtEveryWidth)
 {
-    view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
     for (int width : {586, 1000}) {
         view.resize(width, 261);
         const QImage image = view.RenderImage();
@@ -110,13 +111,13 @@ TEST_F(ChartViewTest, BarsHaveTheCommonWidthOfThePlotAtEveryWidth)
 
 TEST_F(ChartViewTest, RenderedBarChartShowsBarsSideBySideAndTheCapacityLine)
 {
-    view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
     ExpectDefaultBarsAndLine(view.RenderImage());
 }
 
 TEST_F(ChartViewTest, RenderedCumulativeChartShowsBothCurvesAndTheLegendRightOfThePlot)
 {
-    view.SetContents(CumulativeChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(CumulativeChartContents(cases::kDefaults, cases::kDefaultResults));
     const QImage image = view.RenderImage();
     const QRgb blue = qRgb(0, 0, 255);
     const QRgb green = qRgb(0, 128, 0);
@@ -174,7 +175,7 @@ TEST_F(ChartViewTest, CapacityLineOfAQueueThatNeverClearsRunsToTheEdgeOfThePlot)
         bool ToTheLeft;   // the line is drawn from the left edge to hour 0
         bool ToTheRight;  // the line is drawn from hour 0 to the right edge
     } rows[] = {
-        {"plus infinity", {800, 2000, 800, 2}, {4800, 2400, 2400, 1, 3, kInf, 2400, kInf, kInf}, false, true},
+        {"plus infinity", cases::kInfiniteEndTime, {4800, 2400, 2400, 1, 3, kInf, 2400, kInf, kInf}, false, true},
         {"minus infinity", {800, 700, 800, 2}, {2200, 2400, -200, 1, 3, -kInf, -200, kInf, kInf}, true, false},
         {"NaN", {800, 800, 800, 0}, {800, 800, 0, 1, 1, kNaN, 0, kNaN, kNaN}, false, false},
     };
@@ -249,7 +250,7 @@ TEST_F(ChartViewTest, ALongPeakBeforeASlowClearingStillShowsItsRedBars)
 {
     // The red run spans a fraction of a pixel column; the blue run after it must not cover it.
     ShowView();
-    for (const QueueInputs inputs : {QueueInputs{800, 2000, 801, 30000}, QueueInputs{800, 2000, 801, 2147483647}}) {
+    for (const QueueInputs inputs : {QueueInputs{800, 2000, 801, 30000}, cases::kLongPeakSlowClearing}) {
         SCOPED_TRACE(inputs.Duration);
         view.SetContents(EnteringChartContents(inputs, ComputeQueue(inputs)));
         EXPECT_GT(CountColour(view.RenderImage(), qRgb(255, 0, 0)), 0) << "automatic range";
@@ -265,9 +266,9 @@ TEST_F(ChartViewTest, ALongPeakBeforeASlowClearingStillShowsItsRedBars)
 TEST_F(ChartViewTest, DrawsBarsNearTwoToTheSixtyThreeHours)
 {
     ShowView();
-    QueueResults results = kDefaultResults;
+    QueueResults results = cases::kDefaultResults;
     results.EndTime = 9223372036854775807.0;
-    view.SetContents(EnteringChartContents(kDefaultInputs, results));
+    view.SetContents(EnteringChartContents(cases::kDefaults, results));
     EXPECT_TRUE(IsFiniteRange(view.XRange()));
     EXPECT_TRUE(IsColor(view.RenderImage().pixel(PixelOf(4.0e18, 400)), qRgb(0, 0, 255)));
     // Up there whole hours are no longer distinct doubles; zooming in must still draw in bounded time.
@@ -300,7 +301,7 @@ int GreenRowsAt(const QImage& image, int x)
 // one logical unit on screen, as thick as the texts beside it grow, and one pixel in a saved bitmap.
 TEST_F(ChartViewTest, LinesAtDisplayScaleAreOneUnitWide)
 {
-    view.SetContents(EnteringChartContents(kDefaultInputs, kDefaultResults));
+    view.SetContents(EnteringChartContents(cases::kDefaults, cases::kDefaultResults));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const QImage screen = view.grab().toImage();

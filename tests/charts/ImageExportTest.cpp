@@ -21,6 +21,7 @@
 #include "ChartBuilders.h"
 #include "ExportTestSupport.h"
 #include "ChartView.h"
+#include "QueueCases.h"
 
 namespace zorvanta {
 namespace {
@@ -462,7 +463,6 @@ TEST_F(ImageExportTest, SuccessfulSaveReplacesTheExistingFile)
 
 // --- Saving a chart ----------------------------------------------------------------------
 
-constexpr QueueInputs kDefaultInputs{800, 2000, 1000, 2};
 
 // A chart of the main window's default size, saved the way the Save commands save it.
 class ChartSaveTest : public ImageExportTest {
@@ -517,7 +517,7 @@ TEST_F(ChartSaveTest, ChartBeforeAnyProcessSavesWhiteWithItsTitle)
 
 TEST_F(ChartSaveTest, SavedFileHasTheChartsCurrentSize)
 {
-    view.SetContents(EnteringChartContents(kDefaultInputs, ComputeQueue(kDefaultInputs)));
+    view.SetContents(EnteringChartContents(cases::kDefaults, ComputeQueue(cases::kDefaults)));
     for (const QSize size : {QSize(586, 261), QSize(586, 400), QSize(333, 120)}) {
         view.resize(size);
         EXPECT_EQ(SaveAndDecode(QStringLiteral("Veicoli entranti.png")).size(), size);
@@ -528,7 +528,7 @@ TEST_F(ChartSaveTest, ZoomedChartSavesZoomed)
 {
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    view.SetContents(EnteringChartContents(kDefaultInputs, ComputeQueue(kDefaultInputs)));
+    view.SetContents(EnteringChartContents(cases::kDefaults, ComputeQueue(cases::kDefaults)));
     const QImage unzoomed = SaveAndDecode(QStringLiteral("Veicoli entranti.gif"));
 
     const QRect plot = view.PlotArea();

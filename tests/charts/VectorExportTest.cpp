@@ -27,11 +27,11 @@
 #include "ChartBuilders.h"
 #include "ExternalProgram.h"
 #include "ChartView.h"
+#include "QueueCases.h"
 
 namespace zorvanta {
 namespace {
 
-constexpr QueueInputs kDefaultInputs{800, 2000, 1000, 2};
 
 #if ZORVANTA_HAVE_SVG
 struct SvgSummary {
@@ -79,7 +79,7 @@ protected:
     {
         ASSERT_TRUE(folder_.isValid());
         view.resize(586, 261);
-        view.SetContents(EnteringChartContents(kDefaultInputs, ComputeQueue(kDefaultInputs)));
+        view.SetContents(EnteringChartContents(cases::kDefaults, ComputeQueue(cases::kDefaults)));
     }
 
     QString Path(const QString& name) const { return folder_.filePath(name); }

@@ -1,6 +1,7 @@
 // The lane closure check: its measures and verdict in each regime and for each limit, and the
 // three inverses, exact on named cases and, over random inputs, passing where their neighbour fails.
 #include "ClosureCheck.h"
+#include "QueueCases.h"
 
 #include <gtest/gtest.h>
 
@@ -35,25 +36,25 @@ struct CheckRow {
 
 const std::vector<CheckRow> kCheckRows = {
     // Q = 2000 vehicles: 2000 x 7.5 / 2 m, 2000 / 1000 x 60 min.
-    {"DefaultsExceedBoth", {800, 2000, 1000, 2}, kTwoLanes, kQueueAndWait, {2000, 7500, 120, 0, false}},
-    {"MeasuresEqualToTheirLimitsPass", {800, 2000, 1000, 2}, kTwoLanes, {7500, 120, 0, 0}, {2000, 7500, 120, 0, true}},
-    {"QueueJustOverItsLimit", {800, 2000, 1000, 2}, kTwoLanes, {7499.999, 0, 0, 0}, {2000, 7500, 120, 0, false}},
-    {"WaitJustOverItsLimit", {800, 2000, 1000, 2}, kTwoLanes, {0, 119.999, 0, 0}, {2000, 7500, 120, 0, false}},
-    {"NoLimitAppliedPasses", {800, 2000, 1000, 2}, kTwoLanes, kNoLimits, {2000, 7500, 120, 0, true}},
-    {"NonFiniteOrNegativeLimitsAreNotApplied", {800, 2000, 1000, 2}, kTwoLanes, {kInf, kNaN, -5, 10},
+    {"DefaultsExceedBoth", cases::kDefaults, kTwoLanes, kQueueAndWait, {2000, 7500, 120, 0, false}},
+    {"MeasuresEqualToTheirLimitsPass", cases::kDefaults, kTwoLanes, {7500, 120, 0, 0}, {2000, 7500, 120, 0, true}},
+    {"QueueJustOverItsLimit", cases::kDefaults, kTwoLanes, {7499.999, 0, 0, 0}, {2000, 7500, 120, 0, false}},
+    {"WaitJustOverItsLimit", cases::kDefaults, kTwoLanes, {0, 119.999, 0, 0}, {2000, 7500, 120, 0, false}},
+    {"NoLimitAppliedPasses", cases::kDefaults, kTwoLanes, kNoLimits, {2000, 7500, 120, 0, true}},
+    {"NonFiniteOrNegativeLimitsAreNotApplied", cases::kDefaults, kTwoLanes, {kInf, kNaN, -5, 10},
      {2000, 7500, 120, 0, true}},
     // One lane, 750 m = 100 vehicles: over it for 1900 / 1000 + 1900 / 200 hours.
-    {"LongQueueRuleMet", {800, 2000, 1000, 2}, {1, 7.5}, {0, 0, 750, 11.4}, {2000, 15000, 120, 1.9 + 9.5, true}},
-    {"LongQueueRuleExceeded", {800, 2000, 1000, 2}, {1, 7.5}, {0, 0, 750, 11}, {2000, 15000, 120, 1.9 + 9.5, false}},
-    {"QueueNeverLongerThanTheLongLength", {800, 2000, 1000, 2}, {1, 7.5}, {0, 0, 20000, 1}, {2000, 15000, 120, 0, true}},
-    {"LongQueueRuleNeedsBothValues", {800, 2000, 1000, 2}, {1, 7.5}, {0, 0, 750, 0}, {2000, 15000, 120, 0, true}},
+    {"LongQueueRuleMet", cases::kDefaults, {1, 7.5}, {0, 0, 750, 11.4}, {2000, 15000, 120, 1.9 + 9.5, true}},
+    {"LongQueueRuleExceeded", cases::kDefaults, {1, 7.5}, {0, 0, 750, 11}, {2000, 15000, 120, 1.9 + 9.5, false}},
+    {"QueueNeverLongerThanTheLongLength", cases::kDefaults, {1, 7.5}, {0, 0, 20000, 1}, {2000, 15000, 120, 0, true}},
+    {"LongQueueRuleNeedsBothValues", cases::kDefaults, {1, 7.5}, {0, 0, 750, 0}, {2000, 15000, 120, 0, true}},
     {"NoQueuePeakBelowCapacity", {800, 900, 1000, 2}, kTwoLanes, kQueueAndWait, {0, 0, 0, 0, true}},
     {"NoQueuePeakEqualToCapacity", {800, 1000, 1000, 2}, kTwoLanes, kQueueAndWait, {0, 0, 0, 0, true}},
     {"NoQueueZeroDuration", {800, 2000, 1000, 0}, kTwoLanes, kQueueAndWait, {0, 0, 0, 0, true}},
     {"NoQueueNegativeDuration", {800, 2000, 1000, -3}, kTwoLanes, kQueueAndWait, {0, 0, 0, 0, true}},
     {"NeverClearsFailsAnyLimit", {1200, 2000, 1000, 2}, kTwoLanes, {0, 20, 0, 0}, {kInf, kInf, kInf, 0, false}},
     {"NeverClearsPassesWithoutLimits", {1200, 2000, 1000, 2}, kTwoLanes, kNoLimits, {kInf, kInf, kInf, 0, true}},
-    {"NeverClearsLongForever", {800, 2000, 800, 2}, kTwoLanes, {0, 0, 750, 2}, {kInf, kInf, kInf, kInf, false}},
+    {"NeverClearsLongForever", cases::kInfiniteEndTime, kTwoLanes, {0, 0, 750, 2}, {kInf, kInf, kInf, kInf, false}},
     {"NeverClearsWithoutCapacity", {-500, 2000, 0, 2}, kTwoLanes, kQueueAndWait, {kInf, kInf, kInf, 0, false}},
     // The largest queue that clears: 2^31 - 1 hours of 2^31 - 2 vehicles an hour more than served.
     {"LargestQueueExact", {kMin32, kMax32, 1, kMax32}, {1, 1}, kNoLimits,
@@ -88,9 +89,9 @@ struct InverseRow {
 // the wait 6 d <= 20 gives d <= 3.3 (the queue's 375 d <= 3200 allows 8) and 120 (1100 - C) / C
 // <= 20 gives C >= 942.9. A capacity at or below the normal flow never clears a queue.
 const std::vector<InverseRow> kInverseRows = {
-    {"DefaultsByWait", {800, 2000, 1000, 2}, kQueueAndWait, 0, 1715, 1166},
+    {"DefaultsByWait", cases::kDefaults, kQueueAndWait, 0, 1715, 1166},
     {"SmallerPeak", {800, 1100, 1000, 2}, kQueueAndWait, 3, 943, 1166},
-    {"NoLimitsEverythingPasses", {800, 2000, 1000, 2}, kNoLimits, kMax32, kMin32, kMax32},
+    {"NoLimitsEverythingPasses", cases::kDefaults, kNoLimits, kMax32, kMin32, kMax32},
     {"CapacityBelowNormalFlow", {1200, 2000, 1000, 2}, kQueueAndWait, 0, 1715, 1000},
     {"CapacityNeedsToBeatTheNormalFlow", {1800, 2000, 1000, 2}, kQueueAndWait, 0, 1801, 1000},
 };

@@ -1,5 +1,6 @@
 // The order a curve stores its points in, which the chart draws and the read-out reads.
 #include "DiagramCurves.h"
+#include "QueueCases.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,9 @@ TEST(InsertInTimeOrder, PlacesAfterTheLastPointOfEarlierOrEqualTime)
     }
 }
 
-TEST(CumulativeCurves, OfTheDefaultsGrowApartForTwoHoursAndMeetWhereTheQueueClears)
+TEST(CumulativeCurves, GrowApartThroughThePeakAndMeetWhereTheQueueClears)
 {
-    const QueueInputs inputs{800, 2000, 1150, 2};
+    const QueueInputs inputs = cases::kFractionalEndTime;
     const QueueResults results = ComputeQueue(inputs);
     const DiagramCurves curves = CumulativeCurves(inputs, results);
     ASSERT_NEAR(results.EndTime, 55.0 / 7.0, 1e-12);

@@ -1,6 +1,7 @@
 // ReadDiagramAt: the defaults and every irregular regime read at chosen times (with the NaN
 // fields each promises), and many random ordinary peaks against the textbook diagram.
 #include "QueueModel.h"
+#include "QueueCases.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,15 @@ struct ReadingRow {
 const std::vector<ReadingRow> kReadingRows = {
     // The defaults: entering 800/h, 2000/h during the peak (hours 1 to 3), then 800/h; leaving 1000/h
     // from hour 1 until both meet at hour 13.
-    {"DefaultsFirstHalfHour", {800, 2000, 1000, 2}, 0.5, {0, 400, 400, 0, 0}},
-    {"DefaultsPeakStart", {800, 2000, 1000, 2}, 1, {0, 800, 800, 0, 0}},
-    {"DefaultsInsidePeak", {800, 2000, 1000, 2}, 2, {0, 2800, 1800, 1000, 1}},
-    {"DefaultsPeakEnd", {800, 2000, 1000, 2}, 3, {0, 4800, 2800, 2000, 2}},
-    {"DefaultsClearing", {800, 2000, 1000, 2}, 8, {0, 8800, 7800, 1000, 1}},
-    {"DefaultsCleared", {800, 2000, 1000, 2}, 13, {0, 12800, 12800, 0, 0}},
-    {"DefaultsAfterTheCurvesEnd", {800, 2000, 1000, 2}, 13.5, {0, kNaN, kNaN, kNaN, kNaN}},
-    {"DefaultsBeforeTheCurvesStart", {800, 2000, 1000, 2}, -0.25, {0, kNaN, kNaN, kNaN, kNaN}},
-    {"DefaultsNaNTime", {800, 2000, 1000, 2}, kNaN, {0, kNaN, kNaN, kNaN, kNaN}},
+    {"DefaultsFirstHalfHour", cases::kDefaults, 0.5, {0, 400, 400, 0, 0}},
+    {"DefaultsPeakStart", cases::kDefaults, 1, {0, 800, 800, 0, 0}},
+    {"DefaultsInsidePeak", cases::kDefaults, 2, {0, 2800, 1800, 1000, 1}},
+    {"DefaultsPeakEnd", cases::kDefaults, 3, {0, 4800, 2800, 2000, 2}},
+    {"DefaultsClearing", cases::kDefaults, 8, {0, 8800, 7800, 1000, 1}},
+    {"DefaultsCleared", cases::kDefaults, 13, {0, 12800, 12800, 0, 0}},
+    {"DefaultsAfterTheCurvesEnd", cases::kDefaults, 13.5, {0, kNaN, kNaN, kNaN, kNaN}},
+    {"DefaultsBeforeTheCurvesStart", cases::kDefaults, -0.25, {0, kNaN, kNaN, kNaN, kNaN}},
+    {"DefaultsNaNTime", cases::kDefaults, kNaN, {0, kNaN, kNaN, kNaN, kNaN}},
     // Peak below capacity: the curves meet at the end time 2, then the leaving curve runs above the
     // entering one to hour 3; that negative queue has no vehicle waiting for it.
     {"PeakBelowCapacityBeforeEndTime", {800, 900, 1000, 2}, 1.5, {0, 1300, 1300, 0, 0}},
@@ -53,9 +54,9 @@ const std::vector<ReadingRow> kReadingRows = {
     {"CapacityBelowNormalPeakEnd", {1200, 2000, 1000, 2}, 3, {0, 5200, 3200, 2000, kNaN}},
     {"CapacityBelowNormalBeforeTheEndTime", {1200, 2000, 1000, 2}, -7.5, {0, kNaN, kNaN, kNaN, kNaN}},
     // Capacity equal to the normal flow: the end time is infinite, so the curves end at the peak time.
-    {"InfiniteEndTimeFirstHour", {800, 2000, 800, 2}, 0.5, {0, 400, 400, 0, 0}},
-    {"InfiniteEndTimeNeverServed", {800, 2000, 800, 2}, 2, {0, 2800, 1600, 1200, kNaN}},
-    {"InfiniteEndTimeAfterThePeak", {800, 2000, 800, 2}, 4, {0, kNaN, kNaN, kNaN, kNaN}},
+    {"InfiniteEndTimeFirstHour", cases::kInfiniteEndTime, 0.5, {0, 400, 400, 0, 0}},
+    {"InfiniteEndTimeNeverServed", cases::kInfiniteEndTime, 2, {0, 2800, 1600, 1200, kNaN}},
+    {"InfiniteEndTimeAfterThePeak", cases::kInfiniteEndTime, 4, {0, kNaN, kNaN, kNaN, kNaN}},
     {"MinusInfiniteEndTimeNegativeQueue", {800, 700, 800, 2}, 2, {0, 1500, 1600, -100, kNaN}},
     {"NaNEndTimeAtHourOne", {800, 800, 800, 0}, 1, {0, 800, 800, 0, 0}},
     {"NaNEndTimeAfterHourOne", {800, 800, 800, 0}, 1.5, {0, kNaN, kNaN, kNaN, kNaN}},
@@ -125,7 +126,7 @@ TEST(ReadDiagramAt, OrdinaryPeaksFollowTheTextbookDiagram)
 // The longest wait is that of the vehicle entering at the peak's end: the queue there served at capacity.
 TEST(ReadDiagramAt, LongestWaitIsThePeakQueueOverCapacity)
 {
-    const QueueInputs in{800, 2000, 1150, 2};
+    const QueueInputs in = cases::kFractionalEndTime;
     const QueueResults r = ComputeQueue(in);
     EXPECT_NEAR(ReadDiagramAt(in, r, r.PeakTime).Delay, 1700.0 / 1150.0, 1e-12);
     EXPECT_LT(ReadDiagramAt(in, r, r.PeakTime - 0.01).Delay, ReadDiagramAt(in, r, r.PeakTime).Delay);

@@ -2,6 +2,7 @@
 // table of named rows, the texts of the mended 64-bit case, and exactness over extreme inputs.
 #include "NumberText.h"
 #include "QueueModel.h"
+#include "QueueCases.h"
 
 #include <gtest/gtest.h>
 
@@ -44,20 +45,20 @@ struct QueueRow {
 // Reference edge cases; the last row is the peak flow that would wrap a 32-bit count, with the
 // exact 64-bit results.
 const std::vector<QueueRow> kQueueRows = {
-    {"Defaults", {800, 2000, 1000, 2}, {4800, 2800, 2000, 1, 3, 13, 2000, 10000, 12000}},
+    {"Defaults", cases::kDefaults, {4800, 2800, 2000, 1, 3, 13, 2000, 10000, 12000}},
     {"ThreeHours", {800, 2000, 1000, 3}, {6800, 3800, 3000, 1, 4, 19, 4500, 22500, 27000}},
     {"FractionalEndTime", {1000, 1500, 1200, 1}, {2500, 2200, 300, 1, 2, 3.5, 150, 225, 375}},
     {"RepeatingEndTime",
-     {800, 2000, 1150, 2},
+     cases::kFractionalEndTime,
      {4800, 3100, 1700, 1, 3, 7.857142857142857, 1700, 4128.571428571428, 5828.571428571428}},
     {"ZeroDuration", {800, 2000, 1000, 0}, {800, 800, 0, 1, 1, 1, 0, 0, 0}},
     {"PeakBelowCapacity", {800, 900, 1000, 2}, {2600, 2800, -200, 1, 3, 2, -200, 100, -100}},
     {"CapacityBelowNormalFlow", {1200, 2000, 1000, 2}, {5200, 3200, 2000, 1, 3, -7, 2000, -10000, -8000}},
-    {"CapacityEqualsNormalPositiveQueue", {800, 2000, 800, 2}, {4800, 2400, 2400, 1, 3, kInf, 2400, kInf, kInf}},
+    {"CapacityEqualsNormalPositiveQueue", cases::kInfiniteEndTime, {4800, 2400, 2400, 1, 3, kInf, 2400, kInf, kInf}},
     {"CapacityEqualsNormalNegativeQueue", {800, 700, 800, 2}, {2200, 2400, -200, 1, 3, -kInf, -200, kInf, kInf}},
     {"CapacityEqualsNormalZeroQueue", {800, 800, 800, 0}, {800, 800, 0, 1, 1, kNaN, 0, kNaN, kNaN}},
     {"Exact64Bit",
-     {800, 2000000000, 1000, 2},
+     cases::kWrapAround,
      {4000000800, 2800, 3999998000, 1, 3, 19999993, 3999998000, 3.999996000001E16, 3.9999964000008E16}},
     // Beyond the reference cases: Capacity - NormalFlow = 4e9 does not fit 32 bits (wrapped it would be
     // -294967296 and the end time 8.78...).
@@ -96,27 +97,27 @@ std::vector<std::string> Texts(const QueueResults& r)
 
 TEST(ComputeQueueTexts, DefaultsFillTheTable)
 {
-    EXPECT_EQ(Texts(ComputeQueue({800, 2000, 1000, 2})),
+    EXPECT_EQ(Texts(ComputeQueue(cases::kDefaults)),
               (std::vector<std::string>{"4800", "2800", "2000", "1", "3", "13", "2000", "10000", "12000"}));
 }
 
 TEST(ComputeQueueTexts, RepeatingDecimalsKeepFifteenDigits)
 {
-    EXPECT_EQ(Texts(ComputeQueue({800, 2000, 1150, 2})),
+    EXPECT_EQ(Texts(ComputeQueue(cases::kFractionalEndTime)),
               (std::vector<std::string>{"4800", "3100", "1700", "1", "3", "7.85714285714286", "1700",
                                         "4128.57142857143", "5828.57142857143"}));
 }
 
 TEST(ComputeQueueTexts, Exact64BitCase)
 {
-    EXPECT_EQ(Texts(ComputeQueue({800, 2000000000, 1000, 2})),
+    EXPECT_EQ(Texts(ComputeQueue(cases::kWrapAround)),
               (std::vector<std::string>{"4000000800", "2800", "3999998000", "1", "3", "19999993", "3999998000",
                                         "3.999996000001E16", "3.9999964000008E16"}));
 }
 
 TEST(ComputeQueueTexts, NonFiniteResults)
 {
-    EXPECT_EQ(Texts(ComputeQueue({800, 2000, 800, 2})),
+    EXPECT_EQ(Texts(ComputeQueue(cases::kInfiniteEndTime)),
               (std::vector<std::string>{"4800", "2400", "2400", "1", "3", "INF", "2400", "INF", "INF"}));
     EXPECT_EQ(Texts(ComputeQueue({800, 700, 800, 2})),
               (std::vector<std::string>{"2200", "2400", "-200", "1", "3", "-INF", "-200", "INF", "INF"}));

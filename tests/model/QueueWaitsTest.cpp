@@ -1,5 +1,6 @@
 // The waits behind the total delay, as the Total delay tooltip tells them.
 #include "QueueWaits.h"
+#include "QueueCases.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,12 @@ TEST(ComputeWaits, TableOfQueues)
         // The vehicle entering at hour 3 finds 1700 ahead, served at 1150 per hour. Every vehicle
         // entering from hour 1 until the queue clears at 55/7 waits: 4000 in the peak, then
         // 800 per hour for 34/7 hours; they share 1700 + 1700 * 34/7 / 2 vehicle-hours.
-        {"defaults", {800, 2000, 1150, 2}, 1700.0 / 1150.0, 4000.0 + 800.0 * 34.0 / 7.0,
+        {"defaults", cases::kFractionalEndTime, 1700.0 / 1150.0, 4000.0 + 800.0 * 34.0 / 7.0,
          (1700.0 + 850.0 * 34.0 / 7.0) / (4000.0 + 800.0 * 34.0 / 7.0)},
         // A peak of no length builds no queue: nobody waits.
         {"zero duration", {800, 2000, 1150, 0}, 0.0, 0.0, kNaN},
         // Capacity equal to the normal flow: the queue never clears, so its waits have no end.
-        {"never clears", {800, 2000, 800, 2}, kNaN, kNaN, kNaN},
+        {"never clears", cases::kInfiniteEndTime, kNaN, kNaN, kNaN},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);

@@ -1,6 +1,7 @@
 // The short texts of the hover read-out and the tooltips, and the regime of a set of inputs.
 #include "QueueRegime.h"
 #include "ReadingText.h"
+#include "QueueCases.h"
 
 #include <gtest/gtest.h>
 
@@ -70,18 +71,18 @@ TEST_P(RegimeTable, IsClassifiedByTheFlows)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RegimeTable,
     testing::ValuesIn(std::vector<RegimeRow>{
-        {"Defaults", {800, 2000, 1000, 2}, QueueRegime::OrdinaryPeak},
+        {"Defaults", cases::kDefaults, QueueRegime::OrdinaryPeak},
         {"OneHourPeak", {1000, 1500, 1200, 1}, QueueRegime::OrdinaryPeak},
         {"PeakBelowCapacity", {800, 900, 1000, 2}, QueueRegime::NoQueue},
         {"PeakEqualToCapacity", {800, 1000, 1000, 2}, QueueRegime::NoQueue},
         {"CapacityBelowNormalFlow", {1200, 2000, 1000, 2}, QueueRegime::NeverClears},
         {"CapacityBelowBothFlows", {1200, 900, 1000, 2}, QueueRegime::NeverClears},
-        {"CapacityEqualToNormalFlow", {800, 2000, 800, 2}, QueueRegime::NoClearingCapacity},
+        {"CapacityEqualToNormalFlow", cases::kInfiniteEndTime, QueueRegime::NoClearingCapacity},
         {"CapacityEqualToNormalNegativeQueue", {800, 700, 800, 2}, QueueRegime::NoClearingCapacity},
         {"CapacityEqualToNormalNoDuration", {800, 800, 800, 0}, QueueRegime::NoClearingCapacity},
         {"NoPeakHours", {800, 2000, 1000, 0}, QueueRegime::NoPeakHours},
         {"NegativeDuration", {800, 2000, 1000, -2}, QueueRegime::NoPeakHours},
-        {"ExtremeFlows", {-2147483647 - 1, 2147483647, -2147483647, 2147483647}, QueueRegime::OrdinaryPeak},
+        {"ExtremeFlows", cases::kLargestEndTime, QueueRegime::OrdinaryPeak},
     }),
     [](const testing::TestParamInfo<RegimeRow>& info) { return std::string(info.param.name); });
 
