@@ -3,8 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "AccessibleInterfaces.h"
-
 namespace zorvanta {
 
 namespace {
@@ -13,17 +11,11 @@ const InnerGlow kHoverGlow{QColor(0xFF, 0xD7, 0x00), 0.8, 1.0};
 
 }  // namespace
 
-CommandIcon::CommandIcon(IconPicture picture, QWidget* parent) : QWidget(parent), picture_(picture)
+CommandIcon::CommandIcon(IconPicture picture, QWidget* parent) : QAbstractButton(parent), picture_(picture)
 {
     setFixedSize(kIconSide, kIconSide);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
-    InstallAccessibleInterfaces();
-}
-
-void CommandIcon::click()
-{
-    emit clicked();
 }
 
 QSize CommandIcon::sizeHint() const
@@ -50,46 +42,22 @@ void CommandIcon::paintEvent(QPaintEvent*)
         painter.drawImage(QPointF(0.0, 0.0), glowImage_);
 }
 
-void CommandIcon::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    pressed_ = true;
-    event->accept();
-}
-
-void CommandIcon::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        emit clicked();
-}
-
 void CommandIcon::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The first press and release of a double click already ran the command;
-    // the second press must not arm another click.
-    pressed_ = false;
+    // The first press and release of a double click already ran the command; the second
+    // press, which QWidget would pass on as a press, arms no other.
     event->accept();
 }
 
 void CommandIcon::enterEvent(QEnterEvent* event)
 {
-    QWidget::enterEvent(event);
+    QAbstractButton::enterEvent(event);
     update();
 }
 
 void CommandIcon::leaveEvent(QEvent* event)
 {
-    QWidget::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
     update();
 }
 

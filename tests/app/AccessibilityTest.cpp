@@ -35,12 +35,16 @@ TEST_F(AccessibilityTest, CommandIconsArePushButtonsWhosePressRunsTheCommand)
         EXPECT_TRUE(icon->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) << name;
     }
 
-    Reader(main.Child("Analisi_IMG"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(main.Column(1), apptest::kDefaultValues);
-    Reader(main.Child("Salva_grafico_2_IMG"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(main.proposals, QStringList{"Veicoli entranti"});
-    Reader(main.Child("Informazioni_IMG"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(information.isVisible());
+    // A press shows the button going down and up, as Qt's buttons do, and then clicks.
+    const auto press = [this](const char* name) {
+        Reader(main.Child(name))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    press("Analisi_IMG");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main.Column(1) == apptest::kDefaultValues; }));
+    press("Salva_grafico_2_IMG");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main.proposals == QStringList{"Veicoli entranti"}; }));
+    press("Informazioni_IMG");
+    EXPECT_TRUE(QTest::qWaitFor([&information] { return information.isVisible(); }));
 }
 
 TEST_F(AccessibilityTest, WindowsAreWindows)
