@@ -15,10 +15,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "ChartView.h"
+#include "LinePen.h"
 #include "ResultsClipboard.h"
 #include "SideWindow.h"
 
@@ -32,15 +34,14 @@ constexpr QSize kClientSize{900, 760};
 const QColor kDifferenceShade(0xFF, 0xE8, 0xB0);
 constexpr int kNameRow = 0;
 
-// A sample of the scenario's line, as the chart's legend draws it.
-QIcon LineSample(int style)
+// A sample of the scenario's line, as the chart's legend draws it, for a screen of `pixelRatio`.
+QIcon LineSample(int style, qreal pixelRatio)
 {
-    QPixmap sample(28, 12);
+    QPixmap sample(QSize(28, 12) * pixelRatio);
+    sample.setDevicePixelRatio(pixelRatio);
     sample.fill(Qt::transparent);
     QPainter painter(&sample);
-    const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
-    painter.setPen(QPen(QColor::fromRgba(ScenarioColor(style)), 2,
-                        dashes[static_cast<int>(ScenarioDash(style))]));
+    painter.setPen(LinePen(ScenarioColor(style), 2, ScenarioDash(style)));
     painter.drawLine(QPointF(1, 6), QPointF(27, 6));
     return QIcon(sample);
 }
@@ -159,7 +160,7 @@ void TScenari::ShowScenarios()
     for (int column = 0; column < scenarios.size(); ++column) {
         const Scenario& scenario = scenarios[column];
         names << scenario.Name;
-        auto* name = new QTableWidgetItem(LineSample(scenario.Style), scenario.Name);
+        auto* name = new QTableWidgetItem(LineSample(scenario.Style, devicePixelRatioF()), scenario.Name);
         name->setToolTip(QStringLiteral("The scenario's name: F2 or a double click edits it"));
         table_->setItem(kNameRow, column, name);
         for (int row = 0; row < rows.size(); ++row) {

@@ -4,24 +4,13 @@
 
 #include "AxisTicker.h"
 #include "BarRunsPlottable.h"
+#include "LinePen.h"
 
 namespace zorvanta {
 
 namespace {
 
 QColor ToColor(std::uint32_t argb) { return QColor::fromRgba(argb); }
-
-Qt::PenStyle ToPenStyle(LineDash dash)
-{
-    switch (dash) {
-    case LineDash::Dash: return Qt::DashLine;
-    case LineDash::Dot: return Qt::DotLine;
-    case LineDash::DashDot: return Qt::DashDotLine;
-    case LineDash::DashDotDot: return Qt::DashDotDotLine;
-    case LineDash::Solid: break;
-    }
-    return Qt::SolidLine;
-}
 
 }  // namespace
 
@@ -142,7 +131,7 @@ void ChartPlot::AddSeries(const ChartContents& contents)
             curve->setLineStyle(QCPCurve::lsLine);
             curve->setScatterStyle(QCPScatterStyle::ssNone);
             curve->setAntialiased(false);
-            curve->setPen(QPen(ToColor(series.Color), series.LineWidth, ToPenStyle(series.Dash)));
+            curve->setPen(LinePen(series.Color, series.LineWidth, series.Dash));
             plottable = curve;
         }
         plottable->setName(QString::fromStdString(series.Title));
