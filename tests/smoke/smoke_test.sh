@@ -4,7 +4,7 @@
 # drawn, opens the information window, closes the main window through the window manager
 # as a user would, and expects the program to end by itself with status 0.
 #
-# A Windows build (zorvanta.exe) runs under Wine the same way, its centring left unchecked.
+# A Windows build (zorvanta.exe) runs under Wine the same way (see CheckCentred's slack there).
 #
 # Usage: smoke_test.sh PATH_TO_ZORVANTA
 # Exit status: 0 passed, 1 failed, 77 skipped because Xvfb is not installed.
@@ -62,9 +62,10 @@ Placement() {
   [[ -n $extents && -n $area ]] || return 1
   echo "$x $y $extents $area"
 }
-# CheckCentred WINDOW_ID WIDTH HEIGHT WHAT: fails unless centred; sets placed_x, placed_y.
+# CheckCentred WINDOW_ID WIDTH HEIGHT WHAT [VERTICAL_SLACK]: fails unless centred within 2 pixels
+# across and 2 + VERTICAL_SLACK up or down; sets placed_x, placed_y.
 CheckCentred() {
-  local settled="" last="" seen steady=0 x y left right top bottom area_x area_y area_w area_h twice_dx twice_dy
+  local slack=${5:-0} settled="" last="" seen steady=0 x y left right top bottom area_x area_y area_w area_h twice_dx twice_dy
   for _ in $(seq 1 120); do
     seen=$(Placement "$1") || seen=""
     if [[ -n $seen && $seen == "$last" ]]; then
@@ -83,16 +84,18 @@ CheckCentred() {
   twice_dy=$(((2 * (y - top) + top + bottom + $3) - (2 * area_y + area_h)))
   echo "The $4's frame centre is off the work area's centre by ($twice_dx/2, $twice_dy/2) pixels" \
     "(client at $x,$y; frame $left $right $top $bottom; work area $area_x,$area_y ${area_w}x$area_h)"
-  ((twice_dx >= -4 && twice_dx <= 4 && twice_dy >= -4 && twice_dy <= 4)) ||
+  ((twice_dx >= -4 && twice_dx <= 4 && twice_dy >= -4 - 2 * slack && twice_dy <= 4 + 2 * slack)) ||
     fail "the $4's frame is not centred in the work area"
   placed_x=$x placed_y=$y
 }
-# Under Wine the frame is the window manager's, which the Windows program cannot know.
-if [[ $program != *.exe ]]; then
-  CheckCentred "$window_id" "$window_width" "$window_height" "main window"
-  # Clicks below go to where the window now stands.
-  window_x=$placed_x window_y=$placed_y
-fi
+# Under Wine the frame is the window manager's, which the Windows program cannot know: it
+# centres the frame Windows reckons with, whose title bar is higher than openbox's by some
+# pixels more than its lower edge is, so the visible frame may sit up to 8 pixels low.
+vertical_slack=0
+[[ $program == *.exe ]] && vertical_slack=8
+CheckCentred "$window_id" "$window_width" "$window_height" "main window" "$vertical_slack"
+# Clicks below go to where the window now stands.
+window_x=$placed_x window_y=$placed_y
 
 screenshot=$session/before.png
 CaptureWindow "$screenshot"
@@ -126,7 +129,7 @@ echo "Lower chart: red $low_red, blue $low_blue, green $low_green pixels"
 ClickInWindow "$INFORMATION_ICON_X" "$INFORMATION_ICON_Y"
 information_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^Informazioni$' | head -n 1) ||
   fail "the Information icon did not show the information window"
-[[ $program == *.exe ]] || CheckCentred "$information_id" 384 567 "information window"
+CheckCentred "$information_id" 384 567 "information window" "$vertical_slack"
 
 wmctrl -i -c "$window_id" || fail "the window manager could not close the main window"
 status=0
