@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png, the README's picture of the main window after Process with
-# the default inputs, and docs/readout.png, the same window with the pointer resting on the
-# lower chart and its read-out shown: builds the program in release mode if needed, runs it
+# the default inputs, docs/readout.png, the same window with the pointer resting on the
+# lower chart and its read-out shown, and docs/scenarios.png, the Scenarios window with three
+# durations kept: builds the program in release mode if needed, runs it
 # on a virtual X display, clicks Process and captures the main window alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,7 +45,28 @@ for _ in $(seq 1 20); do
 done
 ((differing > 0)) || { echo "The read-out did not appear over the lower chart" >&2; exit 1; }
 
+# Three scenarios: the defaults, then 3 and 4 hours typed into the duration field (the edit at
+# 194, 162 in the command column, 60 x 24), each processed with Enter and kept with Ctrl+K.
+# Each keep brings the Scenarios window to the front: let it come before going back.
+xdotool key --window "$window_id" ctrl+k
+sleep 1
+for hours in 3 4; do
+  xdotool windowactivate --sync "$window_id"
+  ClickInWindow $((194 + 30)) $((162 + 12))
+  xdotool key ctrl+a
+  xdotool type "$hours"
+  xdotool key Return ctrl+k
+  sleep 1
+done
+scenarios_id=$(timeout 30 xdotool search --sync --onlyvisible --name '^Scenari - Scenarios$' | head -n 1) ||
+  { echo "The Scenarios window did not appear" >&2; exit 1; }
+sleep 1
+scenarios=$session/scenarios.png
+import -window "$scenarios_id" "png:$scenarios"
+
 mkdir -p docs
+convert "$scenarios" -strip -define png:compression-level=9 docs/scenarios.png
+echo "Wrote docs/scenarios.png ($(stat -c %s docs/scenarios.png) bytes)"
 convert "$shot" -strip -define png:compression-level=9 docs/screenshot.png
 echo "Wrote docs/screenshot.png ($(stat -c %s docs/screenshot.png) bytes)"
 convert "$readout" -strip -define png:compression-level=9 docs/readout.png
