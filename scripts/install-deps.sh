@@ -12,6 +12,7 @@ linux_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb x11-utils imagemagick xdotool openbox wmctrl
+  dbus-daemon at-spi2-core python3-pyatspi
   poppler-utils librsvg2-bin
   fonts-dejavu-core fonts-liberation2
   time
