@@ -57,13 +57,6 @@ QString Verdict(bool meets)
     return meets ? QStringLiteral("meets") : QStringLiteral("exceeds");
 }
 
-/// A measure, or what an unbounded one means.
-QString Measure(double value, const QString& unit, DecimalSeparator separator)
-{
-    if (std::isinf(value))
-        return QStringLiteral("no end: the queue never clears");
-    return Real(value, separator) + QLatin1Char(' ') + unit;
-}
 
 QString QueueSentence(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator separator)
 {
@@ -104,6 +97,13 @@ ClosureFieldTexts WithLimits(ClosureFieldTexts texts, double maxQueue, double ma
 }
 
 }  // namespace
+
+QString ClosureMeasureText(double value, const QString& unit, DecimalSeparator separator)
+{
+    if (std::isinf(value))
+        return QStringLiteral("no end: the queue never clears");
+    return Real(value, separator) + QLatin1Char(' ') + unit;
+}
 
 ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, DecimalSeparator decimalSeparator)
 {
@@ -158,15 +158,15 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
 
     QList<ResultRow> rows;
     rows.push_back({QStringLiteral("Queue"), QueueSentence(inputs, results, separator)});
-    rows.push_back({QStringLiteral("Longest queue"), Measure(check.LongestQueueVehicles, QStringLiteral("vehicles"), separator)});
+    rows.push_back({QStringLiteral("Longest queue"), ClosureMeasureText(check.LongestQueueVehicles, QStringLiteral("vehicles"), separator)});
     rows.push_back({QStringLiteral("Queue length"),
                     std::isinf(check.LongestQueueMetres)
-                        ? Measure(check.LongestQueueMetres, QString(), separator)
+                        ? ClosureMeasureText(check.LongestQueueMetres, QString(), separator)
                         : Real(check.LongestQueueMetres, separator) + QStringLiteral(" m (") +
                               Real(check.LongestQueueMetres / kMetresPerMile, separator) + QStringLiteral(" mi)")});
-    rows.push_back({QStringLiteral("Longest wait"), Measure(check.LongestWaitMinutes, QStringLiteral("min"), separator)});
+    rows.push_back({QStringLiteral("Longest wait"), ClosureMeasureText(check.LongestWaitMinutes, QStringLiteral("min"), separator)});
     rows.push_back({QStringLiteral("Time over the long queue length"),
-                    longRule ? Measure(check.HoursOverLongQueue, QStringLiteral("h"), separator) : notApplied});
+                    longRule ? ClosureMeasureText(check.HoursOverLongQueue, QStringLiteral("h"), separator) : notApplied});
 
     const auto limitRow = [&](const QString& label, bool applied, bool meets) {
         rows.push_back({label, applied ? Verdict(meets) : notApplied});

@@ -49,6 +49,9 @@ struct ClosureAnswers {
 };
 ClosureAnswers SolveClosure(const QueueInputs& inputs, const ClosureSettings& settings);
 
+/// A measure of the check with its unit, or, when it has no end, that the queue never clears.
+QString ClosureMeasureText(double value, const QString& unit, DecimalSeparator decimalSeparator);
+
 /// The check's results as label and value rows: the queue's regime, its measures, a verdict per
 /// applied limit and overall in words, and the road-user delay cost when a value of time is given.
 QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults& results,

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "AccessibleInterfaces.h"
@@ -364,9 +365,10 @@ ReportContents TMenuGEN::BuildReport() const
         report.Tables.push_back({QStringLiteral("Lane closure check"), closureWindow_->ReportRows()});
     if (scenariosWindow_ != nullptr && !scenariosWindow_->Scenarios().isEmpty())
         report.Grids.push_back(scenariosWindow_->ReportTable());
-    for (ChartView* chart : {cumulativeChart_, enteringChart_}) {
-        report.Charts.push_back({chart == cumulativeChart_ ? QStringLiteral("Cumulative vehicles") : QStringLiteral("Entering vehicles"),
-                                 QSizeF(chart->size()), [chart](QPainter& painter, const QRectF& target) {
+    const std::pair<ChartView*, QString> charts[] = {{cumulativeChart_, QStringLiteral("Cumulative vehicles")},
+                                                     {enteringChart_, QStringLiteral("Entering vehicles")}};
+    for (const auto& [chart, heading] : charts) {
+        report.Charts.push_back({heading, QSizeF(chart->size()), [chart = chart](QPainter& painter, const QRectF& target) {
                                      chart->PaintInto(painter, target, kReportChartUnitsPerPoint);
                                  }});
     }

@@ -60,7 +60,6 @@ public:
     /// The save dialog `SaveDialog1` shared by both Save commands, made on first use.
     QFileDialog& SaveDialog();
 
-
 public slots:
     /// Process: reads the four inputs, computes, fills the value column and redraws both charts.
     void Analisi_IMGClick();

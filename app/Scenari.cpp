@@ -94,11 +94,11 @@ TScenari::TScenari(DecimalSeparator decimalSeparator, CommandRunner runCommand, 
     auto* commands = new QHBoxLayout;
     layout->addLayout(commands);
     remove_ = CommandButton(QStringLiteral("Rimuovi_BTN"), QStringLiteral("Remove"),
-                        QStringLiteral("Removes the scenario whose column holds the current cell (Delete)"));
+                            QStringLiteral("Removes the scenario whose column holds the current cell (Delete)"));
     removeAll_ = CommandButton(QStringLiteral("Rimuovi_tutti_BTN"), QStringLiteral("Remove all"),
-                           QStringLiteral("Removes every scenario"));
+                               QStringLiteral("Removes every scenario"));
     copy_ = CommandButton(QStringLiteral("Copia_BTN"), QStringLiteral("Copy"),
-                      QStringLiteral("Copies the table as text and as an HTML table (Ctrl+C)"));
+                          QStringLiteral("Copies the table as text and as an HTML table (Ctrl+C)"));
     for (QPushButton* button : {remove_, removeAll_, copy_})
         commands->addWidget(button);
     commands->addStretch(1);
@@ -147,8 +147,8 @@ void TScenari::ShowScenarios()
                                .arg(kMaxScenarios)
                                .arg(first));
 
+    // Filling the table is no edit of the user's.
     const QSignalBlocker quiet(table_);
-    filling_ = true;
     table_->clear();
     table_->setColumnCount(static_cast<int>(scenarios.size()));
     table_->setRowCount(static_cast<int>(rows.size()) + 1);
@@ -180,7 +180,6 @@ void TScenari::ShowScenarios()
         }
     }
     table_->setHorizontalHeaderLabels(names);
-    filling_ = false;
 
     const std::vector<ScenarioCurves> curves = ScenarioCurveList(scenarios);
     chart_->SetContents(ScenarioChartContents(curves));
@@ -192,7 +191,7 @@ void TScenari::ShowScenarios()
 
 void TScenari::NameEdited(QTableWidgetItem* item)
 {
-    if (filling_ || item == nullptr || item->row() != kNameRow)
+    if (item == nullptr || item->row() != kNameRow)
         return;
     const int column = item->column();
     scenarios_.Rename(column, item->text());

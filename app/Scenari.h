@@ -56,7 +56,6 @@ private:
     CommandRunner runCommand_;
     ChartSaver saveChart_;
     ScenarioSet scenarios_;
-    bool filling_ = false;  ///< the table is being filled: its changes are not the user's
 
     QLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;

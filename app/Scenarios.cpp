@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "NumberText.h"
-#include "ResultTexts.h"
+#include "ResultRows.h"
 
 namespace zorvanta {
 
@@ -32,14 +32,9 @@ QString ClosureValue(const Scenario& scenario, ClosureMeasure measure, DecimalSe
     switch (measure) {
     case ClosureMeasure::QueueLength:
         // Whole metres: a queue's length is not known to the millimetre.
-        if (!std::isfinite(check.LongestQueueMetres) || std::fabs(check.LongestQueueMetres) >= 9e18)
-            return QStringLiteral("no end");
-        return Whole(std::llround(check.LongestQueueMetres)) + QStringLiteral(" m");
+        return ClosureMeasureText(std::round(check.LongestQueueMetres), QStringLiteral("m"), separator);
     case ClosureMeasure::LongestWait:
-        for (const ResultRow& row : ClosureResultRows(scenario.Inputs, scenario.Results, *scenario.Closure, separator))
-            if (row.Label == QStringLiteral("Longest wait"))
-                return row.Value;
-        return QString();
+        return ClosureMeasureText(check.LongestWaitMinutes, QStringLiteral("min"), separator);
     case ClosureMeasure::Verdict:
         break;
     }
@@ -97,19 +92,15 @@ QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparat
         }
         rows.push_back(row);
     };
-    addRow(QStringLiteral("Flow at standard conditions [veh/h]"),
-           [](const Scenario& s) { return Whole(s.Inputs.NormalFlow); });
-    addRow(QStringLiteral("Flow in peak condition [veh/h]"), [](const Scenario& s) { return Whole(s.Inputs.PeakFlow); });
-    addRow(QStringLiteral("Capacity of the road [veh/h]"), [](const Scenario& s) { return Whole(s.Inputs.Capacity); });
+    // The inputs with the main window's units.
+    addRow(QStringLiteral("Flow at standard conditions [v/h]"), [](const Scenario& s) { return Whole(s.Inputs.NormalFlow); });
+    addRow(QStringLiteral("Flow in peak condition [v/h]"), [](const Scenario& s) { return Whole(s.Inputs.PeakFlow); });
+    addRow(QStringLiteral("Capacity of the road [v/h]"), [](const Scenario& s) { return Whole(s.Inputs.Capacity); });
     addRow(QStringLiteral("Duration of the phenomenon [h]"), [](const Scenario& s) { return Whole(s.Inputs.Duration); });
 
-    const QStringList labels = ResultRowLabels();
-    QList<QStringList> texts;
-    for (const Scenario& scenario : scenarios)
-        texts << ResultValueTexts(scenario.Results, decimalSeparator);
-    for (int result = 0; result < labels.size(); ++result) {
-        int column = 0;
-        addRow(labels[result], [&](const Scenario&) { return texts[column++].value(result); });
+    for (const ResultRowDefinition& result : kResultRows) {
+        addRow(QString::fromLatin1(result.Label.data(), static_cast<qsizetype>(result.Label.size())),
+               [&](const Scenario& s) { return QString::fromStdString(ResultValueText(result, s.Results, decimalSeparator)); });
     }
 
     bool anyChecked = false;

@@ -74,14 +74,14 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
     auto* commands = new QHBoxLayout;
     layout->addLayout(commands);
     auto* guide1 = CommandButton(QStringLiteral("Guida_2mi_BTN"), QStringLiteral("2 mi / 20 min"),
-                             QStringLiteral("Fills the limits of a guide: queue at most 2 miles, wait at most 20 minutes"));
+                                 QStringLiteral("Fills the limits of a guide: queue at most 2 miles, wait at most 20 minutes"));
     auto* guide2 = CommandButton(QStringLiteral("Guida_15mi_BTN"), QStringLiteral("1.5 mi, 0.75 mi for 2 h"),
-                             QStringLiteral("Fills the limits of a guide: queue at most 1.5 miles, and longer "
-                                            "than 0.75 mile for at most 2 hours"));
+                                 QStringLiteral("Fills the limits of a guide: queue at most 1.5 miles, and longer "
+                                                "than 0.75 mile for at most 2 hours"));
     auto* check = CommandButton(QStringLiteral("Verifica_BTN"), QStringLiteral("Check"),
-                            QStringLiteral("Reads the fields and checks the closure again (Enter in a field)"));
+                                QStringLiteral("Reads the fields and checks the closure again (Enter in a field)"));
     auto* copy = CommandButton(QStringLiteral("Copia_BTN"), QStringLiteral("Copy"),
-                           QStringLiteral("Copies the results and the answers (Ctrl+C)"));
+                               QStringLiteral("Copies the results and the answers (Ctrl+C)"));
     for (QPushButton* button : {guide1, guide2, check, copy}) {
         // Never narrower than its text.
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -125,7 +125,7 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
         answerLabels_[i]->setWordWrap(true);
         MakeWhiteText(answerLabels_[i]);
         useButtons_[i] = CommandButton(useStems[i], QStringLiteral("Use"),
-                                   QStringLiteral("Writes this number into the main window's field and runs Process"));
+                                       QStringLiteral("Writes this number into the main window's field and runs Process"));
         useButtons_[i]->setAccessibleName(useNames[i]);
         row->addWidget(answerLabels_[i], 1);
         row->addWidget(useButtons_[i]);

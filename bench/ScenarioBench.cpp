@@ -1,27 +1,32 @@
 // The scenarios window with eight scenarios: keeping the eighth, and drawing the whole window,
-// table and overlay chart, as the screen shows it; then the report with their table.
+// table and overlay chart, as the screen shows it. (The report with them: ReportBench.)
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QTableWidget>
 
 #include <memory>
-#include <QTableWidget>
-#include <QTemporaryDir>
 
-#include "MenuGE.h"
 #include "OffscreenBenchMain.h"
+#include "QueueCases.h"
 #include "Scenari.h"
 
 namespace zorvanta {
 namespace {
 
-QueueInputs Inputs(std::int32_t duration) { return {800, 2000, 1000, duration}; }
-
-TScenari* EightScenarios()
+QueueInputs Inputs(std::int32_t duration)
 {
-    auto* window = new TScenari('.', [](const std::function<void()>& command) { command(); },
-                                [](ChartView&, const QString&) {});
+    QueueInputs inputs = cases::kDefaults;
+    inputs.Duration = duration;
+    return inputs;
+}
+
+// The window with eight scenarios, durations 1 to 8 hours, shown.
+std::unique_ptr<TScenari> EightScenarios()
+{
+    auto window = std::make_unique<TScenari>('.', [](const std::function<void()>& command) { command(); },
+                                             [](ChartView&, const QString&) {});
     for (std::int32_t duration = 1; duration <= kMaxScenarios; ++duration)
         window->Keep(Inputs(duration), ComputeQueue(Inputs(duration)), std::nullopt);
     window->show();
@@ -29,16 +34,20 @@ TScenari* EightScenarios()
     return window;
 }
 
-// Keeping the eighth scenario: the table and the chart's contents rebuilt (the last one is
-// removed beforehand, untimed, to make room).
+// Makes room for another eighth scenario, as the user would: the last one removed.
+void RemoveTheLast(TScenari& window)
+{
+    window.findChild<QTableWidget*>("Scenari_TXT")->setCurrentCell(0, kMaxScenarios - 1);
+    window.Rimuovi_BTNClick();
+}
+
+// Keeping the eighth scenario: the table and the chart's contents rebuilt.
 void KeepEighth(benchmark::State& state)
 {
-    std::unique_ptr<TScenari> window(EightScenarios());
-    auto* table = window->findChild<QTableWidget*>("Scenari_TXT");
+    const std::unique_ptr<TScenari> window = EightScenarios();
     for (auto _ : state) {
         state.PauseTiming();
-        table->setCurrentCell(0, kMaxScenarios - 1);
-        window->Rimuovi_BTNClick();
+        RemoveTheLast(*window);
         state.ResumeTiming();
         window->Keep(Inputs(12), ComputeQueue(Inputs(12)), std::nullopt);
     }
@@ -47,44 +56,20 @@ void KeepEighth(benchmark::State& state)
 // Drawing the whole window with eight scenarios, table and overlay chart, as after a keep.
 void DrawEight(benchmark::State& state)
 {
-    std::unique_ptr<TScenari> window(EightScenarios());
-    auto* table = window->findChild<QTableWidget*>("Scenari_TXT");
+    const std::unique_ptr<TScenari> window = EightScenarios();
     for (auto _ : state) {
         state.PauseTiming();
-        table->setCurrentCell(0, kMaxScenarios - 1);
-        window->Rimuovi_BTNClick();
+        RemoveTheLast(*window);
         window->Keep(Inputs(12), ComputeQueue(Inputs(12)), std::nullopt);
         state.ResumeTiming();
         benchmark::DoNotOptimize(window->grab());
     }
 }
 
-void SaveReportWithEightScenarios(benchmark::State& state)
-{
-    QTemporaryDir folder;
-    TMenuGEN window('.');
-    bool failed = false;
-    window.SetErrorReporter([&failed](const QString&) { failed = true; });
-    const QString file = folder.filePath("report.pdf");
-    window.SetReportFileChooser([file](const QString&) { return std::optional<QString>(file); });
-    window.show();
-    QCoreApplication::processEvents();
-    window.Analisi_IMGClick();
-    window.ShowClosureCheck();
-    for (int kept = 0; kept < kMaxScenarios; ++kept)
-        window.KeepScenario();
-    for (auto _ : state)
-        window.SaveReport();
-    if (failed)
-        state.SkipWithError("the scenarios or the report failed");
-}
-
 void RegisterScenarioBenchmarks()
 {
     benchmark::RegisterBenchmark("Scenarios/KeepEighth", KeepEighth)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Scenarios/DrawEight", DrawEight)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Scenarios/SaveReportWithEight", SaveReportWithEightScenarios)
-        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(ScenarioRows, WriteValuesAsTheMainWindowAndMarkWhatDiffersFromTheFirst)
     KeepDuration(set, 3);
     const QList<ScenarioRow> rows = ScenarioRows(set.Scenarios(), ',');
     ASSERT_EQ(rows.size(), 4 + 9) << "no closure rows when no scenario was checked";
-    EXPECT_EQ(rows[0].Label, "Flow at standard conditions [veh/h]");
+    EXPECT_EQ(rows[0].Label, "Flow at standard conditions [v/h]");
     EXPECT_EQ(rows[3].Values, QStringList({"2", "3"}));
     EXPECT_EQ(rows[3].Differs, QList<bool>({false, true}));
     EXPECT_EQ(rows[0].Differs, QList<bool>({false, false}));
