@@ -39,14 +39,12 @@ QFont Font(const QPainter& painter, qreal points, bool bold)
 // Draws a text wrapped within `width` (at words, or anywhere with Qt::TextWrapAnywhere), from
 // `top`; returns its height.
 qreal DrawWrapped(QPainter& painter, const QFont& font, qreal left, qreal top, qreal width, const QString& text,
-                  bool paint, int wrap = Qt::TextWordWrap)
+                  int wrap = Qt::TextWordWrap)
 {
     const QFontMetricsF metrics(font);
     const QRectF box = metrics.boundingRect(QRectF(left, top, width, 1e6), wrap, text);
-    if (paint) {
-        painter.setFont(font);
-        painter.drawText(QRectF(left, top, width, box.height()), wrap, text);
-    }
+    painter.setFont(font);
+    painter.drawText(QRectF(left, top, width, box.height()), wrap, text);
     return std::max(box.height(), metrics.lineSpacing());
 }
 
@@ -58,8 +56,8 @@ void RuleUnder(QPainter& painter, qreal left, qreal width, qreal bottom)
     painter.setPen(Qt::black);
 }
 
-// Lays a table out at (left, top) in `width`; paints it when asked; returns its height.
-qreal LayOutTable(QPainter& painter, const ReportTable& table, qreal left, qreal top, qreal width, bool paint)
+// Draws a table at (left, top) in `width`; returns its height.
+qreal DrawTable(QPainter& painter, const ReportTable& table, qreal left, qreal top, qreal width)
 {
     const QFont heading = Font(painter, kHeadingPoints, true);
     const QFont text = Font(painter, kTextPoints, false);
@@ -70,21 +68,20 @@ qreal LayOutTable(QPainter& painter, const ReportTable& table, qreal left, qreal
     labelWidth = std::min(labelWidth + 6.0, width * kLabelShare);
 
     qreal y = top;
-    y += DrawWrapped(painter, heading, left, y, width, table.Heading, paint) + 2.0;
+    y += DrawWrapped(painter, heading, left, y, width, table.Heading) + 2.0;
     for (const ResultRow& row : table.Rows) {
-        const qreal labelHeight = DrawWrapped(painter, text, left, y, labelWidth - 6.0, row.Label, paint);
-        const qreal valueHeight = DrawWrapped(painter, text, left + labelWidth, y, width - labelWidth, row.Value, paint);
+        const qreal labelHeight = DrawWrapped(painter, text, left, y, labelWidth - 6.0, row.Label);
+        const qreal valueHeight = DrawWrapped(painter, text, left + labelWidth, y, width - labelWidth, row.Value);
         const qreal height = std::max(labelHeight, valueHeight);
-        if (paint)
-            RuleUnder(painter, left, width, y + height);
+        RuleUnder(painter, left, width, y + height);
         y += height + 2.0;
     }
     return y - top;
 }
 
-// Lays a grid out across `width` from (left, top): the labels' column, then the value columns
+// Draws a grid across `width` from (left, top): the labels' column, then the value columns
 // sharing the rest; a value too long for its column wraps anywhere. Returns its height.
-qreal LayOutGrid(QPainter& painter, const ReportGrid& grid, qreal left, qreal top, qreal width)
+qreal DrawGrid(QPainter& painter, const ReportGrid& grid, qreal left, qreal top, qreal width)
 {
     const QFont heading = Font(painter, kHeadingPoints, true);
     const QFont bold = Font(painter, kTextPoints, true);
@@ -98,15 +95,15 @@ qreal LayOutGrid(QPainter& painter, const ReportGrid& grid, qreal left, qreal to
 
     // Each row: its cells side by side, as high as the highest.
     const auto drawRow = [&](const QStringList& cells, const QFont& valueFont, qreal y) {
-        qreal height = DrawWrapped(painter, text, left, y, labelWidth - 6.0, cells.value(0), true);
+        qreal height = DrawWrapped(painter, text, left, y, labelWidth - 6.0, cells.value(0));
         for (qsizetype column = 1; column < cells.size(); ++column)
             height = std::max(height, DrawWrapped(painter, valueFont, left + labelWidth + (column - 1) * columnWidth, y,
-                                                  columnWidth - 4.0, cells[column], true, Qt::TextWrapAnywhere));
+                                                  columnWidth - 4.0, cells[column], Qt::TextWrapAnywhere));
         RuleUnder(painter, left, width, y + height);
         return height + 2.0;
     };
     qreal y = top;
-    y += DrawWrapped(painter, heading, left, y, width, grid.Heading, true) + 2.0;
+    y += DrawWrapped(painter, heading, left, y, width, grid.Heading) + 2.0;
     y += drawRow(QStringList{QString()} + grid.Columns, bold, y);
     for (const QStringList& row : grid.Rows)
         y += drawRow(row, text, y);
@@ -127,8 +124,8 @@ void PaintReport(QPainter& painter, const QSizeF& pageSize, const ReportContents
     const qreal width = pageSize.width() - 2.0 * kMargin;
     qreal y = kMargin;
 
-    y += DrawWrapped(painter, Font(painter, kTitlePoints, true), kMargin, y, width, contents.Title, true);
-    y += DrawWrapped(painter, Font(painter, kTextPoints, false), kMargin, y, width, contents.Subtitle, true) + kGap;
+    y += DrawWrapped(painter, Font(painter, kTitlePoints, true), kMargin, y, width, contents.Title);
+    y += DrawWrapped(painter, Font(painter, kTextPoints, false), kMargin, y, width, contents.Subtitle) + kGap;
 
     // Tables in two columns, each going to the shorter one, in their order.
     const qreal columnWidth = (width - kGutter) / 2.0;
@@ -136,11 +133,11 @@ void PaintReport(QPainter& painter, const QSizeF& pageSize, const ReportContents
     for (const ReportTable& table : contents.Tables) {
         const int column = columnBottom[1] < columnBottom[0] ? 1 : 0;
         const qreal left = kMargin + column * (columnWidth + kGutter);
-        columnBottom[column] += LayOutTable(painter, table, left, columnBottom[column], columnWidth, true) + kGap;
+        columnBottom[column] += DrawTable(painter, table, left, columnBottom[column], columnWidth) + kGap;
     }
     y = std::max(columnBottom[0], columnBottom[1]);
     for (const ReportGrid& grid : contents.Grids)
-        y += LayOutGrid(painter, grid, kMargin, y, width) + kGap;
+        y += DrawGrid(painter, grid, kMargin, y, width) + kGap;
 
     // The charts share what is left of the page, as large as their shapes allow: one under the
     // other, or side by side when that draws them larger.
@@ -167,7 +164,7 @@ void PaintReport(QPainter& painter, const QSizeF& pageSize, const ReportContents
         const qreal slot = beside ? sideWidth : width;
         const qreal chartWidth = beside ? besideWidth : stackedWidth;
         const qreal chartHeight = chartWidth * heightOverWidth(chart);
-        const qreal headingBottom = y + DrawWrapped(painter, heading, left, y, slot, chart.Heading, true) + 2.0;
+        const qreal headingBottom = y + DrawWrapped(painter, heading, left, y, slot, chart.Heading) + 2.0;
         const QRectF target(left + (slot - chartWidth) / 2.0, headingBottom, chartWidth, chartHeight);
         chart.Paint(painter, target);
         painter.setPen(QColor(0xC0, 0xC0, 0xC0));
