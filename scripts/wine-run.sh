@@ -6,9 +6,9 @@
 # Usage: scripts/wine-run.sh <program.exe> [arguments...]
 set -euo pipefail
 
-while IFS='=' read -r name _; do
-  [[ $name == QT_* ]] && export "WINE$name=${!name}"
-done < <(env)
+for name in $(compgen -e); do
+  if [[ $name == QT_* ]]; then export "WINE$name=${!name}"; fi
+done
 
 # Qt's offscreen platform on Windows reads its fonts from one folder, not from the system:
 # give it the faces the look is made for.
