@@ -47,15 +47,15 @@ work=$top/build/windows
 downloads=$work/downloads
 mkdir -p "$downloads"
 
-# Debian's sources through apt, with a private list so the system's apt configuration stays as it is.
+# Debian's sources through apt, with a private list so the system's apt configuration stays as it
+# is: the archives of the machine's own "deb" entries, as "deb-src" ones (scripts/deb-src-list.sh),
+# so a mirror or a proxy the machine uses serves the sources too.
 FetchSources() {
   local apt=$work/apt
   mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
-  cat >"$apt/sources.list" <<'LIST'
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
-LIST
+  bash "$top/scripts/deb-src-list.sh" >"$apt/sources.list"
+  [[ -s $apt/sources.list ]] ||
+    { echo "No Debian archive found in the machine's apt configuration (/etc/apt)" >&2; exit 1; }
   local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
     -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root)
   local entry missing=()
