@@ -310,6 +310,7 @@ TScenari& TMenuGEN::ScenariosWindow()
         scenariosWindow_ = std::make_unique<TScenari>(
             decimalSeparator_, [this](const std::function<void()>& command) { RunCommand(command); },
             [this](ChartView& chart, const QString& proposedName) { SaveChart(chart, proposedName); });
+        PlaceBeside(*scenariosWindow_, *this, [this] { return FieldsAndIconsOnScreen(); });
     }
     return *scenariosWindow_;
 }
@@ -324,8 +325,26 @@ void TMenuGEN::KeepScenario()
             closure = closureWindow_->Settings();
         TScenari& window = ScenariosWindow();
         window.Keep(lastProcess_->first, lastProcess_->second, closure);
-        ShowInFront(window);
+        // The user goes on typing in this window: "type, Process, keep" needs no mouse.
+        ShowWithoutFocus(window);
     });
+}
+
+QRect TMenuGEN::FieldsAndIconsOnScreen() const
+{
+    QRect area;
+    const auto add = [&area](const QWidget* widget) {
+        if (widget != nullptr)
+            area |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    for (const InputField* field : {&normalFlow_, &peakFlow_, &capacity_, &duration_}) {
+        add(field->Caption);
+        add(field->Edit);
+        add(field->Unit);
+    }
+    for (const CommandIcon* icon : {processIcon_, saveCumulativeIcon_, saveEnteringIcon_, informationIcon_})
+        add(icon);
+    return area;
 }
 
 void TMenuGEN::ShowScenarios()
@@ -492,6 +511,7 @@ void TMenuGEN::ShowClosureCheck()
                 decimalSeparator_, [this](const std::function<void()>& command) { RunCommand(command); });
             connect(this, &TMenuGEN::Processed, closureWindow_.get(), &TVerificaChiusura::SetProcess);
             connect(closureWindow_.get(), &TVerificaChiusura::UseRequested, this, &TMenuGEN::UseClosureAnswer);
+            PlaceBeside(*closureWindow_, *this, [this] { return FieldsAndIconsOnScreen(); });
             if (lastProcess_)
                 closureWindow_->SetProcess(lastProcess_->first, lastProcess_->second);
         }

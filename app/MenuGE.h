@@ -107,6 +107,8 @@ private:
     void CreateReportActions();
     void CreateScenarioActions();
     TScenari& ScenariosWindow();
+    /// The input fields and the command icons, in screen pixels: what a side window leaves in sight.
+    QRect FieldsAndIconsOnScreen() const;
     QList<ResultRow> ShownResultRows() const;
     ReportContents BuildReport() const;
     void FormCreate();

@@ -2,10 +2,14 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 namespace zorvanta {
 
@@ -19,6 +23,12 @@ constexpr int kMaximumCorrections = 3;
 WindowPlacement::WindowPlacement(QWidget& window) : QObject(&window), window_(window)
 {
     window_.installEventFilter(this);
+}
+
+void WindowPlacement::SetPlacer(FramePlacer placer)
+{
+    if (!placed_)
+        placer_ = std::move(placer);
 }
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
@@ -39,42 +49,99 @@ void WindowPlacement::Shown()
     if (placed_)
         return;
     placed_ = true;
-    const QRect frame = CentredFrame();
+    preferredSize_ = window_.size();
+    const QRect frame = WantedFrame();
     if (!frame.isEmpty())
-        window_.move(frame.topLeft());
+        PlaceFrame(frame);
 }
 
 void WindowPlacement::CheckFrame()
 {
     const QWindow* handle = window_.windowHandle();
-    if (!placed_ || settled_ || handle == nullptr || handle->frameMargins().isNull())
+    if (!placed_ || corrections_.Settled() || handle == nullptr || handle->frameMargins().isNull())
         return;
-    const QRect wanted = CentredFrame();
-    const QRect actual = window_.frameGeometry();
+    if (const std::optional<QRect> frame = corrections_.Answer(WantedFrame(), window_.frameGeometry()))
+        PlaceFrame(*frame);
+}
+
+std::optional<QRect> FrameCorrections::Answer(const QRect& wanted, const QRect& actual)
+{
+    if (settled_)
+        return std::nullopt;
     if (wanted.isEmpty() || actual == wanted) {
         settled_ = true;
-        return;
+        return std::nullopt;
     }
     // Several events report one misplacement: answer each distinct one once.
     if (actual == lastCorrected_ || corrections_ >= kMaximumCorrections)
-        return;
+        return std::nullopt;
     ++corrections_;
     lastCorrected_ = actual;
-    // With the frame known, the client area is placed itself: a position given for the frame
-    // is taken by some window managers for the client's while they are still framing it.
-    const QMargins frame = window_.windowHandle()->frameMargins();
-    window_.setGeometry(QRect(wanted.topLeft() + QPoint(frame.left(), frame.top()), window_.size()));
+    return wanted;
 }
 
-QRect WindowPlacement::CentredFrame() const
+QRect WindowPlacement::WantedFrame() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return {};
     // A frame not known yet (before the window manager has decorated the window) counts as none.
     const QWindow* handle = window_.windowHandle();
-    const QSize outer = window_.size().grownBy(handle != nullptr ? handle->frameMargins() : QMargins());
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    if (placer_) {
+        // From the size first asked for, so a window the placer narrowed is placed the same way again.
+        const QSize minimum = window_.minimumSize().expandedTo(window_.minimumSizeHint());
+        const QRect placed = placer_(preferredSize_.grownBy(frame), minimum.grownBy(frame));
+        if (!placed.isEmpty())
+            return placed;
+    }
+    const QSize outer = window_.size().grownBy(frame);
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen->availableGeometry());
+}
+
+void WindowPlacement::PlaceFrame(const QRect& wanted)
+{
+    // With the frame known, the client area is placed itself: a position given for the frame
+    // is taken by some window managers for the client's while they are still framing it.
+    const QWindow* handle = window_.windowHandle();
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    window_.setGeometry(QRect(wanted.topLeft() + QPoint(frame.left(), frame.top()), wanted.size().shrunkBy(frame)));
+}
+
+QRect BesideFrame(const QRect& anchor, const QRect& keepInView, QSize outer, QSize minimumOuter,
+                  const QRect& workArea)
+{
+    const QSize size = outer.boundedTo(workArea.size()).expandedTo(minimumOuter);
+    const auto levelTop = [&](int height) {
+        return std::max(workArea.top(), std::min(anchor.top(), workArea.bottom() + 1 - height));
+    };
+    if (anchor.right() + size.width() <= workArea.right())
+        return {QPoint(anchor.right() + 1, levelTop(size.height())), size};
+    if (anchor.left() - size.width() >= workArea.left())
+        return {QPoint(anchor.left() - size.width(), levelTop(size.height())), size};
+
+    // No room beside it: over it, on the roomier side of what must stay in sight.
+    const int roomRight = workArea.right() - keepInView.right();
+    const int roomLeft = keepInView.left() - workArea.left();
+    const int width = std::clamp(std::max(roomRight, roomLeft), minimumOuter.width(), size.width());
+    int left = roomRight >= roomLeft ? std::min(keepInView.right() + 1, workArea.right() + 1 - width)
+                                     : std::max(keepInView.left() - width, workArea.left());
+    left = std::max(left, workArea.left());
+    return {QPoint(left, levelTop(size.height())), QSize(width, size.height())};
+}
+
+void PlaceBeside(QWidget& window, const QWidget& anchor, std::function<QRect()> keepInView)
+{
+    auto* placement = window.findChild<WindowPlacement*>(QString(), Qt::FindDirectChildrenOnly);
+    if (placement == nullptr)
+        return;
+    placement->SetPlacer([anchor = QPointer<const QWidget>(&anchor), keepInView = std::move(keepInView)](
+                             QSize outer, QSize minimumOuter) -> QRect {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (anchor == nullptr || !anchor->isVisible() || screen == nullptr)
+            return {};
+        return BesideFrame(anchor->frameGeometry(), keepInView(), outer, minimumOuter, screen->availableGeometry());
+    });
 }
 
 void ShowInFront(QWidget& window)
@@ -84,6 +151,16 @@ void ShowInFront(QWidget& window)
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void ShowWithoutFocus(QWidget& window)
+{
+    if (window.isVisible())
+        return;
+    // Asked for at this showing only: later ones through ShowInFront take the keyboard.
+    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window.show();
+    window.setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 }  // namespace zorvanta

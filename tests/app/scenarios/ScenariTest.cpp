@@ -34,10 +34,13 @@ protected:
         main.SetInputs("800", "2000", "1000", duration);
         main.ClickAt(main.Child("Analisi_IMG"));
         QTest::keyClick(&main.window, Qt::Key_K, Qt::ControlModifier);
-        // The scenarios come to the front.
+        // The scenarios show beside the main window, which keeps the keyboard (checked under a
+        // real window manager by the smoke test).
         if (Window() != nullptr) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(Window()));
         }
+        // What the platform does on a showing is done before the user goes on.
+        QCoreApplication::processEvents();
     }
     QTableWidget* Table() { return Window()->findChild<QTableWidget*>("Scenari_TXT"); }
     int RowOf(const QString& label)

@@ -1,0 +1,102 @@
+// Where a side window goes on its first showing, and how a placed window's misplacements by the
+// window manager are answered, without a window manager.
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+#include <vector>
+
+#include "WindowPlacement.h"
+
+namespace zorvanta {
+namespace {
+
+const QRect kWorkArea(0, 0, 1280, 800);
+
+struct BesideCase {
+    const char* Name;
+    QRect Anchor;
+    QRect KeepInView;
+    QSize Outer;
+    QSize Minimum;
+    QRect Expected;
+};
+
+// The main window centred on a 1280 x 800 screen, its fields and icons down its left side.
+const QRect kCentredMain(194, 125, 892, 550);
+const QRect kCentredFields(194, 125, 300, 270);
+
+TEST(BesideFrame, TakesTheRoomBesideTheAnchorElseKeepsItsFieldsInSight)
+{
+    const std::vector<BesideCase> cases = {
+        {"right of the anchor", {100, 100, 500, 400}, {100, 100, 200, 300}, {400, 300}, {200, 200},
+         {600, 100, 400, 300}},
+        {"exactly to the work area's right edge", {100, 100, 500, 400}, {100, 100, 200, 300}, {680, 300}, {200, 200},
+         {600, 100, 680, 300}},
+        {"left of an anchor at the right", {700, 100, 500, 400}, {700, 100, 200, 300}, {400, 300}, {200, 200},
+         {300, 100, 400, 300}},
+        {"over the anchor, narrowed right of its fields", kCentredMain, kCentredFields, {900, 760}, {500, 400},
+         {494, 40, 786, 760}},
+        {"narrowed no further than its minimum", kCentredMain, kCentredFields, {900, 760}, {850, 400},
+         {430, 40, 850, 760}},
+        {"left of fields that stand at the right", {300, 100, 980, 500}, {1000, 100, 280, 300}, {900, 500}, {400, 300},
+         {100, 100, 900, 500}},
+        {"level with the anchor's top where the height allows", {100, 500, 500, 200}, {100, 500, 200, 100},
+         {400, 250}, {200, 200}, {600, 500, 400, 250}},
+        {"raised to stay inside the work area", {100, 500, 500, 200}, {100, 500, 200, 100}, {400, 400}, {200, 200},
+         {600, 400, 400, 400}},
+        {"no taller than the work area", {100, 100, 500, 400}, {100, 100, 200, 300}, {400, 1000}, {200, 200},
+         {600, 0, 400, 800}},
+    };
+    for (const BesideCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QRect frame = BesideFrame(c.Anchor, c.KeepInView, c.Outer, c.Minimum, kWorkArea);
+        EXPECT_EQ(frame, c.Expected);
+        EXPECT_TRUE(kWorkArea.contains(frame)) << "inside the work area";
+        // Over the anchor, only a window held at its minimum width may cover the fields.
+        if (frame.intersects(c.Anchor) && frame.width() > c.Minimum.width()) {
+            EXPECT_FALSE(frame.intersects(c.KeepInView)) << "the fields stay in sight";
+        }
+    }
+}
+
+// A stand-in for a window manager that frames a window in steps: each step reports the frame
+// somewhere else until it lands where it was asked to be.
+TEST(FrameCorrections, AnswersEachDistinctMisplacementUpToThreeTimes)
+{
+    const QRect wanted(300, 200, 600, 400);
+    const std::vector<QRect> steps = {
+        {300, 178, 600, 400},  // the client area placed where the frame belongs
+        {300, 178, 600, 400},  // the same misplacement, reported by another event
+        {304, 182, 600, 400},  // the border arrives
+        {296, 190, 600, 400},  // the title bar arrives
+    };
+    FrameCorrections corrections;
+    std::vector<QRect> answers;
+    for (const QRect& actual : steps) {
+        if (const std::optional<QRect> answer = corrections.Answer(wanted, actual))
+            answers.push_back(*answer);
+    }
+    EXPECT_EQ(answers, std::vector<QRect>(3, wanted)) << "three distinct misplacements, three corrections";
+    EXPECT_FALSE(corrections.Settled());
+
+    EXPECT_EQ(corrections.Answer(wanted, {310, 210, 600, 400}), std::nullopt) << "a fourth is not fought";
+    EXPECT_EQ(corrections.Answer(wanted, wanted), std::nullopt);
+    EXPECT_TRUE(corrections.Settled());
+    EXPECT_EQ(corrections.Answer(wanted, {0, 0, 600, 400}), std::nullopt)
+        << "once in place, where the user moves it is theirs";
+}
+
+TEST(FrameCorrections, SettlesAtOnceWhenTheFirstReportIsInPlace)
+{
+    const QRect wanted(10, 20, 300, 200);
+    FrameCorrections corrections;
+    EXPECT_EQ(corrections.Answer(wanted, wanted), std::nullopt);
+    EXPECT_TRUE(corrections.Settled());
+    EXPECT_EQ(corrections.Answer(wanted, {0, 0, 300, 200}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zorvanta
