@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "MeasureText.h"
 #include "NumberText.h"
 
 namespace zorvanta {
@@ -52,6 +53,21 @@ double ReadLimit(const QString& field, const QString& text, DecimalSeparator sep
     return ReadNumber(field, text, separator, true).value_or(0.0);
 }
 
+QString Fixed(double value, int decimals, DecimalSeparator separator)
+{
+    return QString::fromStdString(FixedNumberText(value, decimals, separator));
+}
+
+/// A measure row as an engineer reads it, `shown` rounded, with its full value beside it; a queue
+/// that never clears reads so in both.
+ResultRow MeasureRow(const QString& label, double value, const QString& shown, const QString& exact,
+                     DecimalSeparator separator)
+{
+    if (std::isinf(value))
+        return {label, ClosureMeasureText(value, QString(), separator)};
+    return {label, shown, shown == exact ? QString() : exact};
+}
+
 QString Verdict(bool meets)
 {
     return meets ? QStringLiteral("meets") : QStringLiteral("exceeds");
@@ -69,6 +85,17 @@ QString QueueSentence(const QueueInputs& inputs, const QueueResults& results, De
     if (inputs.Capacity <= 0)
         return QStringLiteral("the queue never clears: the road serves no vehicles");
     return QStringLiteral("clears at hour ") + Real(results.EndTime, separator);
+}
+
+/// The queue's sentence with the time it clears as h:mm; the hour in full is its exact value.
+ResultRow QueueRow(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator separator)
+{
+    const QString exact = QueueSentence(inputs, results, separator);
+    const bool clears = exact.startsWith(QStringLiteral("clears at hour "));
+    if (!clears)
+        return {QStringLiteral("Queue"), exact};
+    const QString shown = QStringLiteral("clears at hour ") + QString::fromStdString(HoursMinutesText(results.EndTime));
+    return {QStringLiteral("Queue"), shown, exact};
 }
 
 /// Why every value of a range passes, judged at its far end.
@@ -156,17 +183,27 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
     const QString notApplied = QStringLiteral("not applied");
     const bool longRule = IsLongQueueRuleApplied(limits);
 
+    // Whole metres, miles to two places, minutes to one, hours as h:mm: the full values stay in
+    // each row's Exact.
+    const double metres = check.LongestQueueMetres;
+    const double miles = metres / kMetresPerMile;
+    const double wait = check.LongestWaitMinutes;
+    const double overLong = check.HoursOverLongQueue;
     QList<ResultRow> rows;
-    rows.push_back({QStringLiteral("Queue"), QueueSentence(inputs, results, separator)});
+    rows.push_back(QueueRow(inputs, results, separator));
     rows.push_back({QStringLiteral("Longest queue"), ClosureMeasureText(check.LongestQueueVehicles, QStringLiteral("vehicles"), separator)});
-    rows.push_back({QStringLiteral("Queue length"),
-                    std::isinf(check.LongestQueueMetres)
-                        ? ClosureMeasureText(check.LongestQueueMetres, QString(), separator)
-                        : Real(check.LongestQueueMetres, separator) + QStringLiteral(" m (") +
-                              Real(check.LongestQueueMetres / kMetresPerMile, separator) + QStringLiteral(" mi)")});
-    rows.push_back({QStringLiteral("Longest wait"), ClosureMeasureText(check.LongestWaitMinutes, QStringLiteral("min"), separator)});
-    rows.push_back({QStringLiteral("Time over the long queue length"),
-                    longRule ? ClosureMeasureText(check.HoursOverLongQueue, QStringLiteral("h"), separator) : notApplied});
+    rows.push_back(MeasureRow(QStringLiteral("Queue length"), metres,
+                              Fixed(metres, 0, separator) + QStringLiteral(" m (") + Fixed(miles, 2, separator) + QStringLiteral(" mi)"),
+                              Real(metres, separator) + QStringLiteral(" m (") + Real(miles, separator) + QStringLiteral(" mi)"),
+                              separator));
+    rows.push_back(MeasureRow(QStringLiteral("Longest wait"), wait, Fixed(wait, 1, separator) + QStringLiteral(" min"),
+                              Real(wait, separator) + QStringLiteral(" min"), separator));
+    if (longRule)
+        rows.push_back(MeasureRow(QStringLiteral("Time over the long queue length"), overLong,
+                                  QString::fromStdString(HoursMinutesText(overLong)) + QStringLiteral(" h"),
+                                  Real(overLong, separator) + QStringLiteral(" h"), separator));
+    else
+        rows.push_back({QStringLiteral("Time over the long queue length"), notApplied});
 
     const auto limitRow = [&](const QString& label, bool applied, bool meets) {
         rows.push_back({label, applied ? Verdict(meets) : notApplied});
@@ -177,8 +214,11 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
              check.LongestWaitMinutes <= limits.MaxWaitMinutes);
     limitRow(QStringLiteral("Long queue rule"), longRule, check.HoursOverLongQueue <= limits.LongQueueHours);
     rows.push_back({QStringLiteral("Overall"), Verdict(check.Passes) + QStringLiteral(" the limits")});
-    if (settings.ValueOfTime)
-        rows.push_back({QStringLiteral("Road-user delay cost"), Real(results.TotalDelay * *settings.ValueOfTime, separator)});
+    if (settings.ValueOfTime) {
+        const double cost = results.TotalDelay * *settings.ValueOfTime;
+        rows.push_back(MeasureRow(QStringLiteral("Road-user delay cost"), cost, Fixed(cost, 0, separator), Real(cost, separator),
+                                  separator));
+    }
     return rows;
 }
 

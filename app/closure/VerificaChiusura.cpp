@@ -238,12 +238,13 @@ void TVerificaChiusura::ShowResults()
     const QList<ResultRow> rows = ClosureResultRows(*inputs_, results_, settings_, decimalSeparator_);
     resultsTable_->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
-        for (int column = 0; column < 2; ++column) {
-            const QString& text = column == 0 ? rows[row].Label : rows[row].Value;
-            auto* cell = new QTableWidgetItem(text);
-            cell->setToolTip(text);
-            resultsTable_->setItem(row, column, cell);
-        }
+        auto* label = new QTableWidgetItem(rows[row].Label);
+        label->setToolTip(rows[row].Label);
+        resultsTable_->setItem(row, 0, label);
+        // Rounded for reading; the full value in the tooltip.
+        auto* value = new QTableWidgetItem(rows[row].Value);
+        value->setToolTip(ExactValue(rows[row]));
+        resultsTable_->setItem(row, 1, value);
     }
     const QStringList sentences = ClosureAnswerSentences(*inputs_, settings_, answers_);
     const bool bounds[3] = {IsDurationBound(answers_.Duration), IsCapacityBound(answers_.Capacity),
@@ -261,7 +262,9 @@ QList<ResultRow> TVerificaChiusura::CopiedRows() const
     QList<ResultRow> rows;
     if (!inputs_)
         return rows;
-    rows = ClosureResultRows(*inputs_, results_, settings_, decimalSeparator_);
+    // The full values: what is copied is worked with further.
+    for (const ResultRow& row : ClosureResultRows(*inputs_, results_, settings_, decimalSeparator_))
+        rows.push_back({row.Label, ExactValue(row)});
     for (const QString& sentence : ClosureAnswerSentences(*inputs_, settings_, answers_)) {
         const qsizetype colon = sentence.indexOf(QStringLiteral(": "));
         rows.push_back({sentence.left(colon), sentence.mid(colon + 2)});

@@ -12,7 +12,13 @@ namespace zorvanta {
 struct ResultRow {
     QString Label;
     QString Value;
+    /// The value in full where Value rounds it for reading (its tooltip and what Copy puts on
+    /// the clipboard); empty where Value is the full value.
+    QString Exact = {};
 };
+
+/// The row's full value: Exact where it has one, else Value.
+inline const QString& ExactValue(const ResultRow& row) { return row.Exact.isEmpty() ? row.Value : row.Exact; }
 
 /// A table as plain text: one line per row, its cells separated by tabs, so that a
 /// spreadsheet pastes the same columns. A tab or line break inside a cell becomes a blank.

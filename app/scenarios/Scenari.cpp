@@ -171,10 +171,10 @@ void TScenari::ShowScenarios()
                 cell->setBackground(kDifferenceShade);
                 cell->setForeground(Qt::black);
                 const QString differs = QStringLiteral("Differs from %1, which has %2").arg(first, values.Values.front());
-                cell->setToolTip(values.Values.value(column) + QLatin1Char('\n') + differs);
+                cell->setToolTip(values.Exact.value(column) + QLatin1Char('\n') + differs);
                 cell->setData(Qt::AccessibleDescriptionRole, differs);
             } else {
-                cell->setToolTip(values.Values.value(column));
+                cell->setToolTip(values.Exact.value(column));
             }
             table_->setItem(row + 1, column, cell);
         }
@@ -220,13 +220,18 @@ void TScenari::Rimuovi_tutti_BTNClick()
 
 ReportGrid TScenari::ReportTable() const
 {
+    return Grid(&MarkedValue);
+}
+
+ReportGrid TScenari::Grid(QString (*valueText)(const ScenarioRow&, int)) const
+{
     ReportGrid grid{QStringLiteral("Scenarios"), {}, {}};
     for (const Scenario& scenario : scenarios_.Scenarios())
         grid.Columns << scenario.Name;
     for (const ScenarioRow& row : ScenarioRows(scenarios_.Scenarios(), decimalSeparator_)) {
         QStringList cells{row.Label};
         for (int column = 0; column < row.Values.size(); ++column)
-            cells << MarkedValue(row, column);
+            cells << valueText(row, column);
         grid.Rows << cells;
     }
     return grid;
@@ -234,7 +239,8 @@ ReportGrid TScenari::ReportTable() const
 
 void TScenari::Copia_BTNClick()
 {
-    const ReportGrid grid = ReportTable();
+    // The values in full: what is copied is worked with further.
+    const ReportGrid grid = Grid(&MarkedExactValue);
     QList<QStringList> rows{QStringList{QStringLiteral("Scenario")} + grid.Columns};
     rows += grid.Rows;
     QGuiApplication::clipboard()->setMimeData(TableMimeData(rows));

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
+#include "MeasureText.h"
 #include "NumberText.h"
 #include "ResultRows.h"
 
@@ -24,21 +26,39 @@ QString Whole(std::int64_t value)
 // The lane closure check's measures that compare scenarios, each short enough for a column.
 enum class ClosureMeasure { QueueLength, LongestWait, Verdict };
 
-QString ClosureValue(const Scenario& scenario, ClosureMeasure measure, DecimalSeparator separator)
+QString Marked(const ScenarioRow& row, int column, const QString& value)
+{
+    return row.Differs.value(column) ? QStringLiteral("\u2260 ") + value : value;
+}
+
+/// A closure measure as shown and in full.
+struct ClosureValueTexts {
+    QString Shown;
+    QString Exact;
+};
+
+ClosureValueTexts ClosureValue(const Scenario& scenario, ClosureMeasure measure, DecimalSeparator separator)
 {
     if (!scenario.Closure)
-        return QStringLiteral("not checked");
+        return {QStringLiteral("not checked"), QStringLiteral("not checked")};
     const ClosureCheck check = CheckClosure(scenario.Inputs, scenario.Closure->Site, scenario.Closure->Limits);
+    const auto measureTexts = [separator](double value, int decimals, const QString& unit) -> ClosureValueTexts {
+        const QString exact = ClosureMeasureText(value, unit, separator);
+        if (std::isinf(value))
+            return {exact, exact};
+        return {QString::fromStdString(FixedNumberText(value, decimals, separator)) + QLatin1Char(' ') + unit, exact};
+    };
     switch (measure) {
     case ClosureMeasure::QueueLength:
         // Whole metres: a queue's length is not known to the millimetre.
-        return ClosureMeasureText(std::round(check.LongestQueueMetres), QStringLiteral("m"), separator);
+        return measureTexts(check.LongestQueueMetres, 0, QStringLiteral("m"));
     case ClosureMeasure::LongestWait:
-        return ClosureMeasureText(check.LongestWaitMinutes, QStringLiteral("min"), separator);
+        return measureTexts(check.LongestWaitMinutes, 1, QStringLiteral("min"));
     case ClosureMeasure::Verdict:
         break;
     }
-    return check.Passes ? QStringLiteral("meets") : QStringLiteral("exceeds");
+    const QString verdict = check.Passes ? QStringLiteral("meets") : QStringLiteral("exceeds");
+    return {verdict, verdict};
 }
 
 }  // namespace
@@ -84,10 +104,18 @@ void ScenarioSet::Rename(int index, const QString& name)
 QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparator decimalSeparator)
 {
     QList<ScenarioRow> rows;
+    // A value shown in full; a closure measure, rounded, with its full text.
     const auto addRow = [&](const QString& label, auto valueOf) {
-        ScenarioRow row{label, {}, {}};
+        ScenarioRow row{label, {}, {}, {}};
         for (const Scenario& scenario : scenarios) {
-            row.Values << valueOf(scenario);
+            const auto value = valueOf(scenario);
+            if constexpr (std::is_same_v<decltype(value), const ClosureValueTexts>) {
+                row.Values << value.Shown;
+                row.Exact << value.Exact;
+            } else {
+                row.Values << value;
+                row.Exact << value;
+            }
             row.Differs << (row.Values.back() != row.Values.front());
         }
         rows.push_back(row);
@@ -120,8 +148,12 @@ QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparat
 
 QString MarkedValue(const ScenarioRow& row, int column)
 {
-    const QString value = row.Values.value(column);
-    return row.Differs.value(column) ? QStringLiteral("\u2260 ") + value : value;
+    return Marked(row, column, row.Values.value(column));
+}
+
+QString MarkedExactValue(const ScenarioRow& row, int column)
+{
+    return Marked(row, column, row.Exact.value(column));
 }
 
 std::vector<ScenarioCurves> ScenarioCurveList(const QList<Scenario>& scenarios)

@@ -46,18 +46,22 @@ private:
 /// differs from the first scenario's.
 struct ScenarioRow {
     QString Label;
-    QStringList Values;
+    QStringList Values;   ///< as shown, rounded for reading where a measure is
     QList<bool> Differs;  ///< per value: not the first scenario's text
+    QStringList Exact;    ///< per value: in full, for its tooltip and what Copy puts on the clipboard
 };
 
 /// The scenarios side by side: the four inputs, the nine results as the main window writes
 /// them and, when any scenario has the lane closure check, its longest queue in whole metres,
-/// its longest wait and whether it meets the limits ("not checked" for a scenario without).
+/// its longest wait in minutes to one place and whether it meets the limits ("not checked" for a
+/// scenario without).
 QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparator decimalSeparator);
 
 /// A value as the table, its copy and the report show it: marked "≠" before the value when it
 /// differs from the first scenario's.
 QString MarkedValue(const ScenarioRow& row, int column);
+/// The same, with the value in full.
+QString MarkedExactValue(const ScenarioRow& row, int column);
 
 /// The scenarios as the overlay chart draws them.
 std::vector<ScenarioCurves> ScenarioCurveList(const QList<Scenario>& scenarios);

@@ -80,21 +80,61 @@ QString Value(const QList<ResultRow>& rows, const QString& label)
     return QStringLiteral("(no row)");
 }
 
+QString Exact(const QList<ResultRow>& rows, const QString& label)
+{
+    for (const ResultRow& row : rows)
+        if (row.Label == label)
+            return ExactValue(row);
+    return QStringLiteral("(no row)");
+}
+
 TEST(ClosureRows, DefaultsExceedBothLimitsInWords)
 {
     ClosureSettings settings = ReadClosureSettings({"2", "7.5", "3200", "20", "", "", "15"}, '.');
     const QueueInputs inputs = cases::kDefaults;
     const QList<ResultRow> rows = ClosureResultRows(inputs, ComputeQueue(inputs), settings, ',');
-    EXPECT_EQ(Value(rows, "Queue"), "clears at hour 13");
+    EXPECT_EQ(Value(rows, "Queue"), "clears at hour 13:00");
     EXPECT_EQ(Value(rows, "Longest queue"), "2000 vehicles");
-    EXPECT_EQ(Value(rows, "Queue length"), "7500 m (4,66028394178001 mi)");
-    EXPECT_EQ(Value(rows, "Longest wait"), "120 min");
+    EXPECT_EQ(Value(rows, "Queue length"), "7500 m (4,66 mi)");
+    EXPECT_EQ(Value(rows, "Longest wait"), "120,0 min");
     EXPECT_EQ(Value(rows, "Time over the long queue length"), "not applied");
     EXPECT_EQ(Value(rows, "Queue length limit"), "exceeds");
     EXPECT_EQ(Value(rows, "Wait limit"), "exceeds");
     EXPECT_EQ(Value(rows, "Long queue rule"), "not applied");
     EXPECT_EQ(Value(rows, "Overall"), "exceeds the limits");
     EXPECT_EQ(Value(rows, "Road-user delay cost"), "180000");
+
+    // Rounded for reading; in full for the tooltip and the clipboard.
+    EXPECT_EQ(Exact(rows, "Queue"), "clears at hour 13");
+    EXPECT_EQ(Exact(rows, "Queue length"), "7500 m (4,66028394178001 mi)");
+    EXPECT_EQ(Exact(rows, "Longest wait"), "120 min");
+    EXPECT_EQ(Exact(rows, "Overall"), "exceeds the limits");
+}
+
+// Numbers as an engineer writes them: whole metres, miles to two places, minutes to one, hours
+// as h:mm, whole currency units; the full value kept beside each.
+TEST(ClosureRows, MeasuresAreRoundedForReadingAndKeptInFull)
+{
+    // 1 lane of 6.25 m per vehicle: the 1110 vehicles queued as the peak ends stand 6937.5 m.
+    ClosureSettings settings = ReadClosureSettings({"1", "6.25", "", "", "3000", "1", "12.345"}, '.');
+    const QueueInputs inputs{800, 2050, 1680, 3};
+    const QList<ResultRow> rows = ClosureResultRows(inputs, ComputeQueue(inputs), settings, '.');
+    const struct {
+        const char* Label;
+        const char* Shown;
+        const char* Exact;
+    } expected[] = {
+        {"Queue", "clears at hour 5:16", "clears at hour 5.26136363636364"},
+        {"Queue length", "6938 m (4.31 mi)", "6937.5 m (4.3107626461465 mi)"},
+        {"Longest wait", "39.6 min", "39.6428571428571 min"},
+        {"Time over the long queue length", "2:25 h", "2.41861179361179 h"},
+        {"Road-user delay cost", "29197", "29196.6264204546"},
+    };
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.Label);
+        EXPECT_EQ(Value(rows, row.Label).toStdString(), row.Shown);
+        EXPECT_EQ(Exact(rows, row.Label).toStdString(), row.Exact);
+    }
 }
 
 TEST(ClosureRows, RegimesInWords)

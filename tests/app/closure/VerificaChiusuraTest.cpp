@@ -54,12 +54,12 @@ TEST_F(ClosureWindowTest, OneWindowSaysSoBeforeTheFirstProcessAndFollowsEachProc
     EXPECT_FALSE(window->findChild<QPushButton*>("Usa_durata_BTN")->isEnabled());
 
     harness.ClickAt(harness.Child("Analisi_IMG"));
-    EXPECT_EQ(Cell(window, "Longest wait"), "120 min");
+    EXPECT_EQ(Cell(window, "Longest wait"), "120.0 min");
     EXPECT_EQ(Answer(window, "Capacita_minima_LAB"), "Lowest capacity that meets them: 1715 veh/h");
 
     harness.SetInputs("800", "1100", "1000", "2");
     harness.ClickAt(harness.Child("Analisi_IMG"));
-    EXPECT_EQ(Cell(window, "Longest wait"), "12 min");
+    EXPECT_EQ(Cell(window, "Longest wait"), "12.0 min");
     EXPECT_EQ(Cell(window, "Overall"), "meets the limits");
     EXPECT_EQ(Answer(window, "Durata_massima_LAB"), "Longest closure that meets the limits: 3 h");
 

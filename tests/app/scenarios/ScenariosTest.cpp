@@ -90,7 +90,8 @@ TEST(ScenarioRows, GiveTheClosureCheckWhereAScenarioHasIt)
     ASSERT_EQ(rows.size(), 4 + 9 + 3);
     const ScenarioRow& longestWait = rows[4 + 9 + 1];
     EXPECT_EQ(longestWait.Label, "Closure: longest wait");
-    EXPECT_EQ(longestWait.Values, QStringList({"120 min", "not checked"}));
+    EXPECT_EQ(longestWait.Values, QStringList({"120.0 min", "not checked"}));
+    EXPECT_EQ(longestWait.Exact, QStringList({"120 min", "not checked"}));
     EXPECT_EQ(rows[4 + 9].Values, QStringList({"7500 m", "not checked"})) << "2000 vehicles in 2 lanes";
     EXPECT_EQ(rows.back().Label, "Closure: limits");
     EXPECT_EQ(rows.back().Values.front(), "exceeds");
