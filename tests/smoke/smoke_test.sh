@@ -125,6 +125,34 @@ echo "Lower chart: red $low_red, blue $low_blue, green $low_green pixels"
 ((low_blue >= 150)) || fail "no blue leaving curve in the lower chart"
 ((low_green >= 150)) || fail "no green entering curve in the lower chart"
 
+# Ctrl+K keeps the Process as a scenario: the scenarios window shows beside the main window,
+# clear of its command column (the fields and the icons), and the main window keeps the
+# keyboard, so a second Ctrl+K keeps again. Checked on the Linux program; under Wine the frame
+# the program reckons with is not openbox's, so it is left to the Linux run.
+if [[ $program != *.exe ]]; then
+  xdotool key --clearmodifiers ctrl+k
+  scenarios_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^Scenari - Scenarios$' | head -n 1) ||
+    fail "Ctrl+K did not show the scenarios window"
+  last="" placed=""
+  for _ in $(seq 1 40); do
+    seen=$(Placement "$scenarios_id") || seen=""
+    [[ -n $seen && $seen == "$last" ]] && { placed=$seen; break; }
+    last=$seen
+    sleep 0.25
+  done
+  [[ -n $placed ]] || fail "the scenarios window's placement did not settle (last seen: ${last:-nothing})"
+  read -r x y left right top bottom _ <<<"$placed"
+  frame_left=$((x - left))
+  echo "Scenarios window: client at $x,$y, frame from x $frame_left; main window's client at $window_x,$window_y"
+  ((frame_left >= window_x + 296)) || fail "the scenarios window covers the main window's fields and icons"
+  active=$(xdotool getactivewindow)
+  ((active == window_id)) || fail "Ctrl+K took the keyboard from the main window (active: $active)"
+  xdotool key --clearmodifiers ctrl+k
+  sleep 1
+  active=$(xdotool getactivewindow)
+  ((active == window_id)) || fail "a second Ctrl+K took the keyboard from the main window (active: $active)"
+fi
+
 # Closing the main window must end the program even with the information window open.
 ClickInWindow "$INFORMATION_ICON_X" "$INFORMATION_ICON_Y"
 information_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^Informazioni$' | head -n 1) ||
