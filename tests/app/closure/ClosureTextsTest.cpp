@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <stdexcept>
 
 namespace zorvanta {
@@ -134,6 +136,44 @@ TEST(ClosureRows, MeasuresAreRoundedForReadingAndKeptInFull)
         SCOPED_TRACE(row.Label);
         EXPECT_EQ(Value(rows, row.Label).toStdString(), row.Shown);
         EXPECT_EQ(Exact(rows, row.Label).toStdString(), row.Exact);
+    }
+}
+
+// A measure equal to its limit meets it, in its own row as in the overall one; a limit a hair
+// below the measure is exceeded there alone.
+TEST(ClosureRows, EachVerdictRowMeetsAtExactEquality)
+{
+    const QueueInputs inputs = cases::kDefaults;
+    const ClosureSite site{2, 7.5};
+    ClosureLimits limits{0, 0, 3000, 1};  // the long-queue rule applied, so its time is measured
+    const ClosureCheck measured = CheckClosure(inputs, site, limits);
+    limits = {measured.LongestQueueMetres, measured.LongestWaitMinutes, 3000, measured.HoursOverLongQueue};
+    ASSERT_GT(limits.LongQueueHours, 0.0);
+    const struct {
+        const char* Row;
+        double ClosureLimits::*Limit;
+    } rows[] = {
+        {"Queue length limit", &ClosureLimits::MaxQueueMetres},
+        {"Wait limit", &ClosureLimits::MaxWaitMinutes},
+        {"Long queue rule", &ClosureLimits::LongQueueHours},
+    };
+    const auto verdicts = [&](const ClosureLimits& applied) {
+        const ClosureSettings settings{site, applied, std::nullopt};
+        const QList<ResultRow> shown = ClosureResultRows(inputs, ComputeQueue(inputs), settings, '.');
+        QStringList texts;
+        for (const auto& row : rows)
+            texts << Value(shown, row.Row);
+        return texts << Value(shown, "Overall");
+    };
+    EXPECT_EQ(verdicts(limits), QStringList({"meets", "meets", "meets", "meets the limits"}));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Row);
+        ClosureLimits tighter = limits;
+        tighter.*row.Limit = std::nextafter(limits.*row.Limit, 0.0);
+        const QStringList texts = verdicts(tighter);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(texts[i], std::string(rows[i].Row) == row.Row ? "exceeds" : "meets") << rows[i].Row;
+        EXPECT_EQ(texts[3], "exceeds the limits");
     }
 }
 

@@ -140,6 +140,27 @@ TEST_F(ScenariTest, RemovesOneOrAllAndCopiesTheTable)
     EXPECT_EQ(Table()->horizontalHeaderItem(0)->text(), "A") << "the letters start again";
 }
 
+// Delete on the last column removes it and leaves the new last one current, so a second
+// Delete removes that one too.
+TEST_F(ScenariTest, DeleteFromTheRightKeepsTheNewLastColumnCurrent)
+{
+    KeepWithDuration("2");
+    KeepWithDuration("3");
+    KeepWithDuration("4");
+    TScenari* window = Window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Table()->setFocus();
+    Table()->setCurrentCell(RowOf("End Time"), 2);
+    QTest::keyClick(Table(), Qt::Key_Delete);
+    ASSERT_EQ(Table()->columnCount(), 2);
+    EXPECT_EQ(Table()->currentColumn(), 1) << "the new last column";
+    QTest::keyClick(Table(), Qt::Key_Delete);
+    ASSERT_EQ(Table()->columnCount(), 1);
+    EXPECT_EQ(Table()->horizontalHeaderItem(0)->text(), "A");
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+}
+
 TEST_F(ScenariTest, AScreenReaderHearsTheWindowTheColumnsAndEachDifference)
 {
     KeepWithDuration("2");

@@ -97,5 +97,20 @@ TEST(ScenarioRows, GiveTheClosureCheckWhereAScenarioHasIt)
     EXPECT_EQ(rows.back().Values.front(), "exceeds");
 }
 
+// Lengths show in whole metres, also where the queue ends on a half metre; the copy keeps it.
+TEST(ScenarioRows, QueueLengthIsWholeMetresAndExactInFull)
+{
+    // 105 vehicles an hour over capacity for 2 hours: 210 vehicles of 6.25 m in one lane.
+    const QueueInputs inputs{800, 1105, 1000, 2};
+    ScenarioSet set;
+    set.Keep(inputs, ComputeQueue(inputs), ClosureSettings{{1, 6.25}, {0, 0, 0, 0}, std::nullopt});
+    const QList<ScenarioRow> rows = ScenarioRows(set.Scenarios(), ',');
+    const ScenarioRow& length = rows[4 + 9];
+    ASSERT_EQ(length.Label, "Closure: longest queue");
+    EXPECT_EQ(length.Values, QStringList{"1312 m"});
+    EXPECT_EQ(length.Exact, QStringList{"1312,5 m"});
+    EXPECT_EQ(rows[4 + 9 + 1].Values, QStringList{"12,6 min"}) << "210 vehicles served at 1000 an hour";
+}
+
 }  // namespace
 }  // namespace zorvanta

@@ -73,5 +73,29 @@ TEST(ScenarioReadout, NamesEveryScenarioWithAHeightThere)
     EXPECT_FALSE(ScenarioReadout(scenarios, -1.0, ',').has_value());
 }
 
+// Each scenario's markers sit on its own two curves, at a time between whole hours.
+TEST(ScenarioReadout, MarkersSitOnEachScenariosCurvesAtAFractionOfAnHour)
+{
+    const QueueInputs other{500, 1500, 1000, 3};
+    const std::vector<ScenarioCurves> scenarios{Curves("A", 0, 2), {"B", 5, other, ComputeQueue(other)}};
+    const std::optional<HoverReadout> readout = ScenarioReadout(scenarios, 1.25, '.');
+    ASSERT_TRUE(readout.has_value());
+    EXPECT_EQ(readout->Time, 1.25);
+    ASSERT_EQ(readout->Lines.size(), 3u);
+    EXPECT_EQ(readout->Lines[0], "Time 1.25 h (1:15)");
+    EXPECT_EQ(readout->Lines[1], "A: entered 1300, left 1050, queue 250");
+    EXPECT_EQ(readout->Lines[2], "B: entered 875, left 750, queue 125");
+    // A quarter hour into the peak: A enters 800 + 2000/4 and leaves 800 + 1000/4; B enters
+    // 500 + 1500/4 and leaves 500 + 1000/4; each pair in its scenario's colour.
+    std::multiset<std::pair<std::uint32_t, double>> heights;
+    for (const ReadoutMarker& marker : readout->Markers) {
+        EXPECT_EQ(marker.X, 1.25);
+        heights.insert({marker.Color, marker.Y});
+    }
+    const std::multiset<std::pair<std::uint32_t, double>> expected{
+        {ScenarioColor(0), 1300.0}, {ScenarioColor(0), 1050.0}, {ScenarioColor(5), 875.0}, {ScenarioColor(5), 750.0}};
+    EXPECT_EQ(heights, expected);
+}
+
 }  // namespace
 }  // namespace zorvanta
