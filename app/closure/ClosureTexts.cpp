@@ -58,14 +58,10 @@ QString Fixed(double value, int decimals, DecimalSeparator separator)
     return QString::fromStdString(FixedNumberText(value, decimals, separator));
 }
 
-/// A measure row as an engineer reads it, `shown` rounded, with its full value beside it; a queue
-/// that never clears reads so in both.
-ResultRow MeasureRow(const QString& label, double value, const QString& shown, const QString& exact,
-                     DecimalSeparator separator)
+/// A row shown rounded, its full value kept where rounding changed it.
+ResultRow MeasureRow(const QString& label, const ClosureMeasureTexts& texts)
 {
-    if (std::isinf(value))
-        return {label, ClosureMeasureText(value, QString(), separator)};
-    return {label, shown, shown == exact ? QString() : exact};
+    return {label, texts.Shown, texts.Shown == texts.Exact ? QString() : texts.Exact};
 }
 
 QString Verdict(bool meets)
@@ -74,28 +70,21 @@ QString Verdict(bool meets)
 }
 
 
-QString QueueSentence(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator separator)
-{
-    if (inputs.Duration <= 0)
-        return QStringLiteral("a peak of no hours: no queue forms");
-    if (inputs.PeakFlow <= inputs.Capacity)
-        return QStringLiteral("no queue forms: the capacity is at or above the peak flow");
-    if (inputs.Capacity <= inputs.NormalFlow)
-        return QStringLiteral("the queue never clears: the capacity is at or below the normal flow");
-    if (inputs.Capacity <= 0)
-        return QStringLiteral("the queue never clears: the road serves no vehicles");
-    return QStringLiteral("clears at hour ") + Real(results.EndTime, separator);
-}
-
-/// The queue's sentence with the time it clears as h:mm; the hour in full is its exact value.
+/// The queue's regime in words; a queue that clears says when, as h:mm, the hour in full kept.
 ResultRow QueueRow(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator separator)
 {
-    const QString exact = QueueSentence(inputs, results, separator);
-    const bool clears = exact.startsWith(QStringLiteral("clears at hour "));
-    if (!clears)
-        return {QStringLiteral("Queue"), exact};
-    const QString shown = QStringLiteral("clears at hour ") + QString::fromStdString(HoursMinutesText(results.EndTime));
-    return {QStringLiteral("Queue"), shown, exact};
+    const QString label = QStringLiteral("Queue");
+    if (inputs.Duration <= 0)
+        return {label, QStringLiteral("a peak of no hours: no queue forms")};
+    if (inputs.PeakFlow <= inputs.Capacity)
+        return {label, QStringLiteral("no queue forms: the capacity is at or above the peak flow")};
+    if (inputs.Capacity <= inputs.NormalFlow)
+        return {label, QStringLiteral("the queue never clears: the capacity is at or below the normal flow")};
+    if (inputs.Capacity <= 0)
+        return {label, QStringLiteral("the queue never clears: the road serves no vehicles")};
+    const QString clears = QStringLiteral("clears at hour ");
+    return {label, clears + QString::fromStdString(HoursMinutesText(results.EndTime)),
+            clears + Real(results.EndTime, separator)};
 }
 
 /// Why every value of a range passes, judged at its far end.
@@ -129,7 +118,16 @@ QString ClosureMeasureText(double value, const QString& unit, DecimalSeparator s
 {
     if (std::isinf(value))
         return QStringLiteral("no end: the queue never clears");
-    return Real(value, separator) + QLatin1Char(' ') + unit;
+    return unit.isEmpty() ? Real(value, separator) : Real(value, separator) + QLatin1Char(' ') + unit;
+}
+
+ClosureMeasureTexts RoundedMeasureTexts(double value, int decimals, const QString& unit, DecimalSeparator separator)
+{
+    const QString exact = ClosureMeasureText(value, unit, separator);
+    if (std::isinf(value))
+        return {exact, exact};
+    const QString shown = Fixed(value, decimals, separator);
+    return {unit.isEmpty() ? shown : shown + QLatin1Char(' ') + unit, exact};
 }
 
 ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, DecimalSeparator decimalSeparator)
@@ -192,18 +190,24 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
     QList<ResultRow> rows;
     rows.push_back(QueueRow(inputs, results, separator));
     rows.push_back({QStringLiteral("Longest queue"), ClosureMeasureText(check.LongestQueueVehicles, QStringLiteral("vehicles"), separator)});
-    rows.push_back(MeasureRow(QStringLiteral("Queue length"), metres,
-                              Fixed(metres, 0, separator) + QStringLiteral(" m (") + Fixed(miles, 2, separator) + QStringLiteral(" mi)"),
-                              Real(metres, separator) + QStringLiteral(" m (") + Real(miles, separator) + QStringLiteral(" mi)"),
-                              separator));
-    rows.push_back(MeasureRow(QStringLiteral("Longest wait"), wait, Fixed(wait, 1, separator) + QStringLiteral(" min"),
-                              Real(wait, separator) + QStringLiteral(" min"), separator));
-    if (longRule)
-        rows.push_back(MeasureRow(QStringLiteral("Time over the long queue length"), overLong,
-                                  QString::fromStdString(HoursMinutesText(overLong)) + QStringLiteral(" h"),
-                                  Real(overLong, separator) + QStringLiteral(" h"), separator));
+    if (std::isinf(metres)) {
+        rows.push_back({QStringLiteral("Queue length"), ClosureMeasureText(metres, QStringLiteral("m"), separator)});
+    } else {
+        const ClosureMeasureTexts inMetres = RoundedMeasureTexts(metres, 0, QStringLiteral("m"), separator);
+        const ClosureMeasureTexts inMiles = RoundedMeasureTexts(miles, 2, QStringLiteral("mi"), separator);
+        rows.push_back(MeasureRow(QStringLiteral("Queue length"),
+                                  {inMetres.Shown + QStringLiteral(" (") + inMiles.Shown + QLatin1Char(')'),
+                                   inMetres.Exact + QStringLiteral(" (") + inMiles.Exact + QLatin1Char(')')}));
+    }
+    rows.push_back(MeasureRow(QStringLiteral("Longest wait"), RoundedMeasureTexts(wait, 1, QStringLiteral("min"), separator)));
+    const QString overLongLabel = QStringLiteral("Time over the long queue length");
+    if (!longRule)
+        rows.push_back({overLongLabel, notApplied});
+    else if (std::isinf(overLong))
+        rows.push_back({overLongLabel, ClosureMeasureText(overLong, QStringLiteral("h"), separator)});
     else
-        rows.push_back({QStringLiteral("Time over the long queue length"), notApplied});
+        rows.push_back(MeasureRow(overLongLabel, {QString::fromStdString(HoursMinutesText(overLong)) + QStringLiteral(" h"),
+                                                  ClosureMeasureText(overLong, QStringLiteral("h"), separator)}));
 
     const auto limitRow = [&](const QString& label, bool applied, bool meets) {
         rows.push_back({label, applied ? Verdict(meets) : notApplied});
@@ -216,8 +220,7 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
     rows.push_back({QStringLiteral("Overall"), Verdict(check.Passes) + QStringLiteral(" the limits")});
     if (settings.ValueOfTime) {
         const double cost = results.TotalDelay * *settings.ValueOfTime;
-        rows.push_back(MeasureRow(QStringLiteral("Road-user delay cost"), cost, Fixed(cost, 0, separator), Real(cost, separator),
-                                  separator));
+        rows.push_back(MeasureRow(QStringLiteral("Road-user delay cost"), RoundedMeasureTexts(cost, 0, QString(), separator)));
     }
     return rows;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "ClosureCheck.h"
 #include "QueueModel.h"
@@ -51,6 +52,19 @@ ClosureAnswers SolveClosure(const QueueInputs& inputs, const ClosureSettings& se
 
 /// A measure of the check with its unit, or, when it has no end, that the queue never clears.
 QString ClosureMeasureText(double value, const QString& unit, DecimalSeparator decimalSeparator);
+
+/// A measure as shown, rounded to `decimals` places, and in full (ClosureMeasureText); both say
+/// so when the queue never clears.
+struct ClosureMeasureTexts {
+    ClosureMeasureTexts(QString shown, QString exact) : Shown(std::move(shown)), Exact(std::move(exact)) {}
+    /// A value shown in full.
+    ClosureMeasureTexts(const QString& whole) : Shown(whole), Exact(whole) {}
+
+    QString Shown;
+    QString Exact;
+};
+ClosureMeasureTexts RoundedMeasureTexts(double value, int decimals, const QString& unit,
+                                        DecimalSeparator decimalSeparator);
 
 /// The check's results as label and value rows: the queue's regime, its measures, a verdict per
 /// applied limit and overall in words, and the road-user delay cost when a value of time is given.

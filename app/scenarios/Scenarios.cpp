@@ -1,11 +1,8 @@
 #include "Scenarios.h"
 
-#include <cmath>
 #include <stdexcept>
-#include <type_traits>
 #include <utility>
 
-#include "MeasureText.h"
 #include "NumberText.h"
 #include "ResultRows.h"
 
@@ -31,29 +28,17 @@ QString Marked(const ScenarioRow& row, int column, const QString& value)
     return row.Differs.value(column) ? QStringLiteral("\u2260 ") + value : value;
 }
 
-/// A closure measure as shown and in full.
-struct ClosureValueTexts {
-    QString Shown;
-    QString Exact;
-};
-
-ClosureValueTexts ClosureValue(const Scenario& scenario, ClosureMeasure measure, DecimalSeparator separator)
+ClosureMeasureTexts ClosureValue(const Scenario& scenario, ClosureMeasure measure, DecimalSeparator separator)
 {
     if (!scenario.Closure)
         return {QStringLiteral("not checked"), QStringLiteral("not checked")};
     const ClosureCheck check = CheckClosure(scenario.Inputs, scenario.Closure->Site, scenario.Closure->Limits);
-    const auto measureTexts = [separator](double value, int decimals, const QString& unit) -> ClosureValueTexts {
-        const QString exact = ClosureMeasureText(value, unit, separator);
-        if (std::isinf(value))
-            return {exact, exact};
-        return {QString::fromStdString(FixedNumberText(value, decimals, separator)) + QLatin1Char(' ') + unit, exact};
-    };
     switch (measure) {
     case ClosureMeasure::QueueLength:
         // Whole metres: a queue's length is not known to the millimetre.
-        return measureTexts(check.LongestQueueMetres, 0, QStringLiteral("m"));
+        return RoundedMeasureTexts(check.LongestQueueMetres, 0, QStringLiteral("m"), separator);
     case ClosureMeasure::LongestWait:
-        return measureTexts(check.LongestWaitMinutes, 1, QStringLiteral("min"));
+        return RoundedMeasureTexts(check.LongestWaitMinutes, 1, QStringLiteral("min"), separator);
     case ClosureMeasure::Verdict:
         break;
     }
@@ -104,18 +89,13 @@ void ScenarioSet::Rename(int index, const QString& name)
 QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparator decimalSeparator)
 {
     QList<ScenarioRow> rows;
-    // A value shown in full; a closure measure, rounded, with its full text.
+    // A value shown in full, or a closure measure rounded with its full text (ClosureMeasureTexts).
     const auto addRow = [&](const QString& label, auto valueOf) {
         ScenarioRow row{label, {}, {}, {}};
         for (const Scenario& scenario : scenarios) {
-            const auto value = valueOf(scenario);
-            if constexpr (std::is_same_v<decltype(value), const ClosureValueTexts>) {
-                row.Values << value.Shown;
-                row.Exact << value.Exact;
-            } else {
-                row.Values << value;
-                row.Exact << value;
-            }
+            const ClosureMeasureTexts value{valueOf(scenario)};
+            row.Values << value.Shown;
+            row.Exact << value.Exact;
             row.Differs << (row.Values.back() != row.Values.front());
         }
         rows.push_back(row);
