@@ -58,14 +58,14 @@ std::string Quoted(std::string_view text)
 
 }  // namespace
 
-DayDemand ReadCounts(std::string_view text, DecimalSeparator decimalSeparator)
+std::vector<std::int32_t> ReadCountValues(std::string_view text, DecimalSeparator decimalSeparator)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         text.remove_prefix(kByteOrderMark.size());
     const bool commaSeparates = decimalSeparator.Utf8() != ",";
 
-    DayDemand demand{0, {}};
+    std::vector<std::int32_t> counts;
     bool firstLine = true;
     std::size_t lineNumber = 0;
     while (!text.empty()) {
@@ -93,14 +93,28 @@ DayDemand ReadCounts(std::string_view text, DecimalSeparator decimalSeparator)
             Reject(lineNumber, Quoted(field) + " is not a whole number of vehicles");
         if (*value < 0 || *value > kMaxCount)
             Reject(lineNumber, Quoted(field) + " is not a count from 0 to 1000000 vehicles");
-        demand.Counts.push_back(static_cast<std::int32_t>(*value));
+        counts.push_back(static_cast<std::int32_t>(*value));
     }
-    const auto count = static_cast<std::int64_t>(demand.Counts.size());
+    return counts;
+}
+
+std::optional<std::int32_t> IntervalForCount(std::size_t count)
+{
     for (const std::int32_t interval : kIntervals) {
-        if (count * interval == kMinutesPerDay || count * interval == kMinutesPerWeek) {
-            demand.IntervalMinutes = interval;
-            return demand;
-        }
+        const auto minutes = static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(interval);
+        if (minutes == kMinutesPerDay || minutes == kMinutesPerWeek)
+            return interval;
+    }
+    return std::nullopt;
+}
+
+DayDemand ReadCounts(std::string_view text, DecimalSeparator decimalSeparator)
+{
+    DayDemand demand{0, ReadCountValues(text, decimalSeparator)};
+    const auto count = static_cast<std::int64_t>(demand.Counts.size());
+    if (const std::optional<std::int32_t> interval = IntervalForCount(demand.Counts.size())) {
+        demand.IntervalMinutes = *interval;
+        return demand;
     }
     throw ConversionError(Whole(count) + (count == 1 ? " count covers" : " counts cover") +
                           " neither a day nor a week: a day takes 24, 48, 72, 96, 144 or 288 counts "
@@ -124,6 +138,65 @@ std::string WriteCounts(const DayDemand& demand, DecimalSeparator decimalSeparat
                 Whole(demand.Counts[i]) + "\n";
     }
     return text;
+}
+
+namespace {
+
+/// Digits only, as a number below 100000; nothing for anything else.
+std::optional<std::int32_t> SmallWhole(std::string_view text)
+{
+    if (text.empty() || text.size() > 5)
+        return std::nullopt;
+    std::int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+/// "h:mm" as minutes, the hours up to `maxHours`.
+std::optional<std::int32_t> HoursAndMinutes(std::string_view text, std::int32_t maxHours)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || text.size() - colon - 1 != 2)
+        return std::nullopt;
+    const std::optional<std::int32_t> hours = SmallWhole(text.substr(0, colon));
+    const std::optional<std::int32_t> minutes = SmallWhole(text.substr(colon + 1));
+    if (!hours || !minutes || *hours > maxHours || *minutes > 59)
+        return std::nullopt;
+    return *hours * 60 + *minutes;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseClockMinutes(std::string_view text)
+{
+    text = Trimmed(text);
+    std::int32_t day = 0;
+    if (const std::size_t blank = text.find(' '); blank != std::string_view::npos) {
+        const std::optional<std::int32_t> dayNumber = SmallWhole(text.substr(0, blank));
+        if (!dayNumber || *dayNumber < 1 || *dayNumber > 7)
+            return std::nullopt;
+        day = *dayNumber - 1;
+        text = Trimmed(text.substr(blank + 1));
+    }
+    const std::optional<std::int32_t> minutes = HoursAndMinutes(text, 23);
+    if (!minutes)
+        return std::nullopt;
+    return day * kMinutesPerDay + *minutes;
+}
+
+std::optional<std::int32_t> ParseDurationMinutes(std::string_view text)
+{
+    text = Trimmed(text);
+    std::optional<std::int32_t> minutes = HoursAndMinutes(text, kMinutesPerWeek / 60);
+    if (const std::optional<std::int32_t> hours = SmallWhole(text); !minutes && hours && *hours <= kMinutesPerWeek / 60)
+        minutes = *hours * 60;
+    if (!minutes || *minutes > kMinutesPerWeek)
+        return std::nullopt;
+    return minutes;
 }
 
 std::string ClockTimeText(double minute)

@@ -40,8 +40,11 @@ Simulation Simulate(const DayDemand& demand, const DayClosure& closure)
     const auto intervals = static_cast<std::int64_t>(demand.Counts.size());
     std::int64_t index = closure.StartMinute / interval;
     double nextBoundary = static_cast<double>((index + 1) * interval - closure.StartMinute);
-    const double closedRate = closure.ClosureCapacity / 60.0;
-    const double openRate = closure.OpenCapacity / 60.0;
+    // Rates in vehicles per hour: whole numbers for every interval, which divides the hour, so a
+    // queue built over whole intervals is exact; vehicles over `minutes` are rate * minutes / 60.
+    const double closedRate = closure.ClosureCapacity;
+    const double openRate = closure.OpenCapacity;
+    const double perHour = 60.0 / double(interval);
     const double keep = 1.0 - closure.DischargeDrop;
 
     double minute = 0.0;
@@ -56,26 +59,26 @@ Simulation Simulate(const DayDemand& demand, const DayClosure& closure)
         }
         const bool closed = minute < duration;
         const double end = std::min({nextBoundary, closed ? duration : nextBoundary, double{kDayAnalysisMinutes}});
-        const double arriving = demand.Counts[static_cast<std::size_t>(index % intervals)] / double(interval);
+        const double arriving = demand.Counts[static_cast<std::size_t>(index % intervals)] * perHour;
         const double capacity = closed ? closedRate : openRate;
         const double step = end - minute;
         if (queue == 0.0 && arriving <= capacity) {
             // Vehicles pass as they come.
-            arrived += arriving * step;
+            arrived += arriving * step / 60.0;
             minute = end;
         } else {
             // A standing queue leaves below the capacity in force.
             const double growth = arriving - capacity * keep;
-            const double untilEmpty = growth < 0.0 ? queue / -growth : kInfinity;
+            const double untilEmpty = growth < 0.0 ? queue * 60.0 / -growth : kInfinity;
             if (untilEmpty < step) {
                 minute += untilEmpty;
-                arrived += arriving * untilEmpty;
+                arrived += arriving * untilEmpty / 60.0;
                 queue = 0.0;
                 simulation.Points.push_back({minute, arrived, queue});
                 continue;
             }
-            arrived += arriving * step;
-            queue = untilEmpty == step ? 0.0 : queue + growth * step;
+            arrived += arriving * step / 60.0;
+            queue = untilEmpty == step ? 0.0 : queue + growth * step / 60.0;
             minute = end;
         }
         if (minute >= nextBoundary) {

@@ -106,5 +106,20 @@ TEST(ClockTime, MinutesFromMidnightOfTheFirstDay)
     EXPECT_EQ(DurationText(270), "4:30");
 }
 
+TEST(ClockTime, TypedTimesAndDurations)
+{
+    EXPECT_EQ(ParseClockMinutes("21:30"), 1290);
+    EXPECT_EQ(ParseClockMinutes(" 7:05 "), 425);
+    EXPECT_EQ(ParseClockMinutes("3 07:00"), 2 * 1440 + 420);
+    for (const char* wrong : {"", "24:00", "7:60", "7:5", "8 07:00", "0 07:00", "x", "07-00", "-1:00"})
+        EXPECT_EQ(ParseClockMinutes(wrong), std::nullopt) << wrong;
+    EXPECT_EQ(ParseDurationMinutes("4:30"), 270);
+    EXPECT_EQ(ParseDurationMinutes("8"), 480);
+    EXPECT_EQ(ParseDurationMinutes("168:00"), 10080);
+    EXPECT_EQ(ParseDurationMinutes("0:00"), 0);
+    for (const char* wrong : {"", "168:01", "169", "4.5", "4:5", "-1"})
+        EXPECT_EQ(ParseDurationMinutes(wrong), std::nullopt) << wrong;
+}
+
 }  // namespace
 }  // namespace zorvanta
