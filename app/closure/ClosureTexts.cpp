@@ -58,17 +58,6 @@ QString Fixed(double value, int decimals, DecimalSeparator separator)
     return QString::fromStdString(FixedNumberText(value, decimals, separator));
 }
 
-/// A row shown rounded, its full value kept where rounding changed it.
-ResultRow MeasureRow(const QString& label, const ClosureMeasureTexts& texts)
-{
-    return {label, texts.Shown, texts.Shown == texts.Exact ? QString() : texts.Exact};
-}
-
-QString Verdict(bool meets)
-{
-    return meets ? QStringLiteral("meets") : QStringLiteral("exceeds");
-}
-
 
 /// The queue's regime in words; a queue that clears says when, as h:mm, the hour in full kept.
 ResultRow QueueRow(const QueueInputs& inputs, const QueueResults& results, DecimalSeparator separator)
@@ -130,6 +119,41 @@ ClosureMeasureTexts RoundedMeasureTexts(double value, int decimals, const QStrin
     return {unit.isEmpty() ? shown : shown + QLatin1Char(' ') + unit, exact};
 }
 
+ResultRow MeasureRow(const QString& label, const ClosureMeasureTexts& texts)
+{
+    return {label, texts.Shown, texts.Shown == texts.Exact ? QString() : texts.Exact};
+}
+
+ResultRow OverLongQueueRow(const ClosureLimits& limits, double hours, DecimalSeparator separator)
+{
+    const QString label = QStringLiteral("Time over the long queue length");
+    if (!IsLongQueueRuleApplied(limits))
+        return {label, QStringLiteral("not applied")};
+    const QString exact = ClosureMeasureText(hours, QStringLiteral("h"), separator);
+    if (std::isinf(hours))
+        return {label, exact};
+    return MeasureRow(label, {QString::fromStdString(HoursMinutesText(hours)) + QStringLiteral(" h"), exact});
+}
+
+QList<ResultRow> VerdictRows(const ClosureLimits& limits, double queueMetres, double waitMinutes,
+                             double hoursOverLongQueue, bool passes)
+{
+    const auto verdict = [](bool applied, bool meets) {
+        return !applied ? QStringLiteral("not applied") : meets ? QStringLiteral("meets") : QStringLiteral("exceeds");
+    };
+    return {{QStringLiteral("Queue length limit"), verdict(IsLimitApplied(limits.MaxQueueMetres), queueMetres <= limits.MaxQueueMetres)},
+            {QStringLiteral("Wait limit"), verdict(IsLimitApplied(limits.MaxWaitMinutes), waitMinutes <= limits.MaxWaitMinutes)},
+            {QStringLiteral("Long queue rule"),
+             verdict(IsLongQueueRuleApplied(limits), hoursOverLongQueue <= limits.LongQueueHours)},
+            {QStringLiteral("Overall"), verdict(true, passes) + QStringLiteral(" the limits")}};
+}
+
+ClosureFieldTexts DefaultClosureFieldTexts(DecimalSeparator decimalSeparator)
+{
+    return {QStringLiteral("2"), Real(7.5, decimalSeparator), QStringLiteral("3200"), QStringLiteral("20"), QString(),
+            QString(), QString()};
+}
+
 ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, DecimalSeparator decimalSeparator)
 {
     ClosureSettings settings{};
@@ -178,15 +202,12 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
 {
     const ClosureLimits& limits = settings.Limits;
     const ClosureCheck check = CheckClosure(inputs, settings.Site, limits);
-    const QString notApplied = QStringLiteral("not applied");
-    const bool longRule = IsLongQueueRuleApplied(limits);
 
     // Whole metres, miles to two places, minutes to one, hours as h:mm: the full values stay in
     // each row's Exact.
     const double metres = check.LongestQueueMetres;
     const double miles = metres / kMetresPerMile;
     const double wait = check.LongestWaitMinutes;
-    const double overLong = check.HoursOverLongQueue;
     QList<ResultRow> rows;
     rows.push_back(QueueRow(inputs, results, separator));
     rows.push_back({QStringLiteral("Longest queue"), ClosureMeasureText(check.LongestQueueVehicles, QStringLiteral("vehicles"), separator)});
@@ -200,24 +221,8 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
                                    inMetres.Exact + QStringLiteral(" (") + inMiles.Exact + QLatin1Char(')')}));
     }
     rows.push_back(MeasureRow(QStringLiteral("Longest wait"), RoundedMeasureTexts(wait, 1, QStringLiteral("min"), separator)));
-    const QString overLongLabel = QStringLiteral("Time over the long queue length");
-    if (!longRule)
-        rows.push_back({overLongLabel, notApplied});
-    else if (std::isinf(overLong))
-        rows.push_back({overLongLabel, ClosureMeasureText(overLong, QStringLiteral("h"), separator)});
-    else
-        rows.push_back(MeasureRow(overLongLabel, {QString::fromStdString(HoursMinutesText(overLong)) + QStringLiteral(" h"),
-                                                  ClosureMeasureText(overLong, QStringLiteral("h"), separator)}));
-
-    const auto limitRow = [&](const QString& label, bool applied, bool meets) {
-        rows.push_back({label, applied ? Verdict(meets) : notApplied});
-    };
-    limitRow(QStringLiteral("Queue length limit"), IsLimitApplied(limits.MaxQueueMetres),
-             check.LongestQueueMetres <= limits.MaxQueueMetres);
-    limitRow(QStringLiteral("Wait limit"), IsLimitApplied(limits.MaxWaitMinutes),
-             check.LongestWaitMinutes <= limits.MaxWaitMinutes);
-    limitRow(QStringLiteral("Long queue rule"), longRule, check.HoursOverLongQueue <= limits.LongQueueHours);
-    rows.push_back({QStringLiteral("Overall"), Verdict(check.Passes) + QStringLiteral(" the limits")});
+    rows.push_back(OverLongQueueRow(limits, check.HoursOverLongQueue, separator));
+    rows += VerdictRows(limits, check.LongestQueueMetres, check.LongestWaitMinutes, check.HoursOverLongQueue, check.Passes);
     if (settings.ValueOfTime) {
         const double cost = results.TotalDelay * *settings.ValueOfTime;
         rows.push_back(MeasureRow(QStringLiteral("Road-user delay cost"), RoundedMeasureTexts(cost, 0, QString(), separator)));

@@ -33,6 +33,9 @@ struct ClosureSettings {
     std::optional<double> ValueOfTime;  ///< cost of one vehicle-hour, in the user's currency
 };
 
+/// The fields as the check opens: 2 lanes, 7.5 m per vehicle, at most 3200 m and 20 minutes.
+ClosureFieldTexts DefaultClosureFieldTexts(DecimalSeparator decimalSeparator);
+
 /// Reads the fields, numbers in the program's separator. Throws ConversionError with a
 /// message naming the field for a text that is not a number, lanes that are not a whole number
 /// of at least 1, or metres per vehicle not above 0.
@@ -65,6 +68,16 @@ struct ClosureMeasureTexts {
 };
 ClosureMeasureTexts RoundedMeasureTexts(double value, int decimals, const QString& unit,
                                         DecimalSeparator decimalSeparator);
+
+/// A row shown rounded, its full value kept where rounding changed it.
+ResultRow MeasureRow(const QString& label, const ClosureMeasureTexts& texts);
+
+/// The time the queue is longer than the long-queue length as h:mm, "not applied" without that rule.
+ResultRow OverLongQueueRow(const ClosureLimits& limits, double hoursOverLongQueue, DecimalSeparator decimalSeparator);
+
+/// A verdict per limit ("meets", "exceeds" or "not applied") and the overall one, in words.
+QList<ResultRow> VerdictRows(const ClosureLimits& limits, double queueMetres, double waitMinutes,
+                             double hoursOverLongQueue, bool passes);
 
 /// The check's results as label and value rows: the queue's regime, its measures, a verdict per
 /// applied limit and overall in words, and the road-user delay cost when a value of time is given.

@@ -53,23 +53,22 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
     grid->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(fields_);
 
-    const std::string_view separator = decimalSeparator_.Utf8();
-    const QString point = QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size()));
+    const ClosureFieldTexts defaults = DefaultClosureFieldTexts(decimalSeparator_);
     lanes_ = AddField(QStringLiteral("Corsie"), QStringLiteral("Corsie in coda Lanes holding the queue"),
-                      QStringLiteral("[lanes]"), QStringLiteral("2"));
+                      QStringLiteral("[lanes]"), defaults.Lanes);
     metresPerVehicle_ = AddField(QStringLiteral("Metri_veicolo"), QStringLiteral("Metri per veicolo Metres per vehicle"),
-                                 QStringLiteral("[m]"), QStringLiteral("7") + point + QStringLiteral("5"));
+                                 QStringLiteral("[m]"), defaults.MetresPerVehicle);
     maxQueue_ = AddField(QStringLiteral("Coda_massima"), QStringLiteral("Coda massima Longest queue allowed"),
-                         QStringLiteral("[m]"), QStringLiteral("3200"));
+                         QStringLiteral("[m]"), defaults.MaxQueueMetres);
     maxWait_ = AddField(QStringLiteral("Attesa_massima"), QStringLiteral("Attesa massima Longest wait allowed"),
-                        QStringLiteral("[min]"), QStringLiteral("20"));
+                        QStringLiteral("[min]"), defaults.MaxWaitMinutes);
     longQueue_ = AddField(QStringLiteral("Coda_lunga"), QStringLiteral("Coda lunga Long queue length"),
-                          QStringLiteral("[m]"), QString());
+                          QStringLiteral("[m]"), defaults.LongQueueMetres);
     longQueueHours_ = AddField(QStringLiteral("Ore_coda_lunga"),
                                QStringLiteral("Ore oltre la coda lunga Hours allowed over the long queue length"),
-                               QStringLiteral("[h]"), QString());
+                               QStringLiteral("[h]"), defaults.LongQueueHours);
     valueOfTime_ = AddField(QStringLiteral("Valore_tempo"), QStringLiteral("Valore del tempo Value of time"),
-                            QStringLiteral("[per veh-h]"), QString());
+                            QStringLiteral("[per veh-h]"), defaults.ValueOfTime);
 
     auto* commands = new QHBoxLayout;
     layout->addLayout(commands);
@@ -216,6 +215,7 @@ void TVerificaChiusura::Verifica_BTNClick()
         if (inputs_)
             answers_ = SolveClosure(*inputs_, settings_);
         ShowResults();
+        emit SettingsChanged();
     });
 }
 

@@ -51,6 +51,8 @@ public:
 signals:
     /// The user chose to put an answer into the main window's input and process it.
     void UseRequested(zorvanta::ClosureInput input, std::int32_t value);
+    /// The site and limits were read anew from the fields (the day plan shares them).
+    void SettingsChanged();
 
 private:
     QLineEdit* AddField(const QString& stem, const QString& caption, const QString& unit, const QString& text);
