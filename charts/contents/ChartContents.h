@@ -40,6 +40,9 @@ struct ChartSeries {
     std::vector<ChartPoint> Points;    ///< line series: in stored order (sorted by X, stable)
     std::vector<BarRun> Bars;          ///< bar series: runs in ascending X, not overlapping
     LineDash Dash = LineDash::Solid;   ///< line series only
+    /// ARGB filling the shape a line series' points outline (closed back to its first point);
+    /// 0 fills nothing.
+    std::uint32_t Fill = 0;
 };
 
 /// Everything a chart shows, as a plain value.
@@ -48,6 +51,8 @@ struct ChartContents {
     std::uint32_t TitleColor = kBlack;
     bool LegendVisible = false;
     std::vector<ChartSeries> Series;
+    std::string XLabel = "Tempo";      ///< UTF-8, the bottom axis's caption
+    std::string YLabel = "Veicoli";    ///< UTF-8, the left axis's caption
 };
 
 }  // namespace zorvanta

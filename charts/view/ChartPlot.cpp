@@ -20,8 +20,6 @@ ChartPlot::ChartPlot(QWidget* parent) : QCustomPlot(parent), plotRect_(axisRect(
     setInteractions({});
     setAutoAddPlottableToLegend(false);
     setBackground(Qt::white);
-    xAxis->setLabel(QStringLiteral("Tempo"));
-    yAxis->setLabel(QStringLiteral("Veicoli"));
     // One notation in every locale, in the program's decimal separator, distinct at every zoom.
     for (QCPAxis* axis : {xAxis, yAxis}) {
         auto ticker = QSharedPointer<AxisTicker>::create(axis);
@@ -69,6 +67,8 @@ void ChartPlot::ShowContents(const ChartContents& contents)
     automatic_ = true;
     ShowTitle(contents_);
     ShowLegend(contents_.LegendVisible);
+    xAxis->setLabel(QString::fromStdString(contents_.XLabel));
+    yAxis->setLabel(QString::fromStdString(contents_.YLabel));
     clearPlottables();
     AddSeries(contents_);
 }
@@ -132,10 +132,14 @@ void ChartPlot::AddSeries(const ChartContents& contents)
             curve->setScatterStyle(QCPScatterStyle::ssNone);
             curve->setAntialiased(false);
             curve->setPen(LinePen(series.Color, series.LineWidth, series.Dash));
+            if (series.Fill != 0)
+                curve->setBrush(ToColor(series.Fill));
             plottable = curve;
         }
         plottable->setName(QString::fromStdString(series.Title));
-        plottable->addToLegend();
+        // A series without a title (the wrapped part of another) takes no line of the legend.
+        if (!series.Title.empty())
+            plottable->addToLegend();
     }
 }
 

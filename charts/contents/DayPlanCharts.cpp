@@ -1,0 +1,235 @@
+#include "DayPlanCharts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "CountsText.h"
+#include "MeasureText.h"
+#include "NumberText.h"
+
+namespace zorvanta {
+
+namespace {
+
+constexpr std::uint32_t kDemandBlue = 0xFF4A7DC4;
+constexpr std::uint32_t kClosureShade = 0x40FF8C00;  // a quarter-opaque orange
+constexpr std::uint32_t kOrange = 0xFFD55E00;
+
+std::string Whole(double value) { return FixedNumberText(value, 0); }
+
+std::string Clock(double hour) { return ClockTimeText(hour * 60.0); }
+
+ChartSeries Line(const std::string& title, std::uint32_t color, std::vector<ChartPoint> points,
+                 LineDash dash = LineDash::Solid, int width = 1)
+{
+    ChartSeries series;
+    series.Title = title;
+    series.Color = color;
+    series.LineWidth = width;
+    series.Points = std::move(points);
+    series.Dash = dash;
+    return series;
+}
+
+/// A filled band from `from` to `to` hours, `height` high.
+ChartSeries Band(const std::string& title, std::uint32_t fill, double from, double to, double height)
+{
+    ChartSeries band = Line(title, fill, {{from, 0}, {from, height}, {to, height}, {to, 0}, {from, 0}});
+    band.Fill = fill;
+    return band;
+}
+
+/// Per-interval values as touching bars: a closed outline of steps along the axis.
+ChartSeries Steps(const std::string& title, std::uint32_t color, double stepHours, const std::vector<double>& heights)
+{
+    std::vector<ChartPoint> outline{{0.0, 0.0}};
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        const double left = static_cast<double>(i) * stepHours;
+        outline.push_back({left, heights[i]});
+        outline.push_back({left + stepHours, heights[i]});
+    }
+    outline.push_back({static_cast<double>(heights.size()) * stepHours, 0.0});
+    outline.push_back({0.0, 0.0});
+    ChartSeries steps = Line(title, color, std::move(outline));
+    steps.Fill = color;
+    return steps;
+}
+
+/// The index of the interval `hour` falls in, or nothing outside [0, count * step).
+std::optional<std::size_t> IntervalAt(double hour, double stepHours, std::size_t count)
+{
+    if (!(hour >= 0.0) || stepHours <= 0.0)
+        return std::nullopt;
+    const double index = std::floor(hour / stepHours);
+    if (index >= static_cast<double>(count))
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+/// The curves' heights at `minute`, straight between breakpoints; nothing outside them.
+std::optional<DayCurvePoint> CurvesAt(const std::vector<DayCurvePoint>& curves, double minute)
+{
+    if (curves.empty() || !(minute >= curves.front().Minute) || minute > curves.back().Minute)
+        return std::nullopt;
+    const auto after = std::upper_bound(curves.begin(), curves.end(), minute,
+                                        [](double at, const DayCurvePoint& point) { return at < point.Minute; });
+    if (after == curves.end())
+        return curves.back();
+    const DayCurvePoint& before = *(after - 1);
+    const double span = after->Minute - before.Minute;
+    const double share = span > 0.0 ? (minute - before.Minute) / span : 0.0;
+    return DayCurvePoint{minute, before.Arrived + (after->Arrived - before.Arrived) * share,
+                         before.Departed + (after->Departed - before.Departed) * share};
+}
+
+}  // namespace
+
+ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure)
+{
+    ChartContents contents{"Domanda - Demand", kBlack, true, {}};
+    contents.XLabel = "Ora - Hour";
+    contents.YLabel = "Veicoli/h";
+    if (demand.Counts.empty())
+        return contents;
+    const double step = demand.IntervalMinutes / 60.0;
+    const double profile = static_cast<double>(demand.Counts.size()) * step;
+    std::vector<double> flows;
+    for (const std::int32_t count : demand.Counts)
+        flows.push_back(count / step);
+    const double tallest = std::max(*std::max_element(flows.begin(), flows.end()), double(closure.OpenCapacity));
+    // The closure, wrapped to the profile's start where it runs past its end (the day repeats).
+    const double start = closure.StartMinute / 60.0;
+    const double end = start + closure.DurationMinutes / 60.0;
+    if (closure.DurationMinutes > 0) {
+        contents.Series.push_back(Band("Chiusura", kClosureShade, start, std::min(end, profile), tallest));
+        for (double from = profile; from < end; from += profile)
+            contents.Series.push_back(Band("", kClosureShade, 0.0, std::min(end - from, profile), tallest));
+    }
+    contents.Series.push_back(Steps("Domanda", kDemandBlue, step, flows));
+    contents.Series.push_back(Line("Aperta", kGreen,
+                                   {{0.0, double(closure.OpenCapacity)}, {profile, double(closure.OpenCapacity)}}));
+    if (closure.DurationMinutes > 0) {
+        const double capacity = closure.ClosureCapacity;
+        contents.Series.push_back(Line("In chiusura", kRed, {{start, capacity}, {std::min(end, profile), capacity}},
+                                       LineDash::Dash, 2));
+        for (double from = profile; from < end; from += profile)
+            contents.Series.push_back(Line("", kRed, {{0.0, capacity}, {std::min(end - from, profile), capacity}},
+                                           LineDash::Dash, 2));
+    }
+    return contents;
+}
+
+std::optional<HoverReadout> DayDemandReadout(const DayDemand& demand, const DayClosure& closure, double hour)
+{
+    const double step = demand.IntervalMinutes / 60.0;
+    const std::optional<std::size_t> index = IntervalAt(hour, step, demand.Counts.size());
+    if (!index)
+        return std::nullopt;
+    const double flow = demand.Counts[*index] / step;
+    const double from = static_cast<double>(*index) * demand.IntervalMinutes;
+    const double minutes = static_cast<double>(demand.Counts.size()) * demand.IntervalMinutes;
+    const double intoClosure = std::fmod(hour * 60.0 - closure.StartMinute + minutes, minutes);
+    const bool closed = intoClosure < closure.DurationMinutes ||
+                        (closure.DurationMinutes > minutes && closure.DurationMinutes > 0);
+    HoverReadout readout{hour, {{hour, flow, kDemandBlue}}, {}};
+    readout.Lines.push_back(ClockTimeText(from) + " to " + ClockTimeText(from + demand.IntervalMinutes) + ": " +
+                            WholeNumberText(demand.Counts[*index]) + " vehicles");
+    readout.Lines.push_back("Demand " + Whole(flow) + " veh/h, capacity " +
+                            WholeNumberText(closed ? closure.ClosureCapacity : closure.OpenCapacity) + " veh/h" +
+                            (closed ? " (closed)" : ""));
+    return readout;
+}
+
+ChartContents DayCurvesChart(const std::vector<DayCurvePoint>& curves)
+{
+    ChartContents contents{"Veicoli - Arriving and leaving", kBlack, true, {}};
+    contents.XLabel = "Ora - Hour";
+    std::vector<ChartPoint> arrived;
+    std::vector<ChartPoint> departed;
+    for (const DayCurvePoint& point : curves) {
+        arrived.push_back({point.Minute / 60.0, point.Arrived});
+        departed.push_back({point.Minute / 60.0, point.Departed});
+    }
+    contents.Series.push_back(Line("Uscenti", kBlue, std::move(departed)));
+    contents.Series.push_back(Line("Entranti", kGreen, std::move(arrived)));
+    return contents;
+}
+
+std::optional<HoverReadout> DayCurvesReadout(const std::vector<DayCurvePoint>& curves, double hour,
+                                             DecimalSeparator decimalSeparator)
+{
+    const std::optional<DayCurvePoint> at = CurvesAt(curves, hour * 60.0);
+    if (!at)
+        return std::nullopt;
+    HoverReadout readout{hour, {{hour, at->Arrived, kGreen}, {hour, at->Departed, kBlue}}, {}};
+    readout.Lines.push_back("Time " + Clock(hour));
+    readout.Lines.push_back("Arrived " + FixedNumberText(at->Arrived, 1, decimalSeparator) + ", left " +
+                            FixedNumberText(at->Departed, 1, decimalSeparator));
+    readout.Lines.push_back("Queue " + FixedNumberText(at->Arrived - at->Departed, 1, decimalSeparator) + " vehicles");
+    return readout;
+}
+
+ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, const ClosureSite& site,
+                            const ClosureLimits& limits)
+{
+    ChartContents contents{"Coda - Queue", kBlack, true, {}};
+    contents.XLabel = "Ora - Hour";
+    contents.YLabel = "Metri";
+    if (curves.empty())
+        return contents;
+    const double metresPerVehicle = site.MetresPerVehicle / site.Lanes;
+    std::vector<ChartPoint> queue;
+    for (const DayCurvePoint& point : curves)
+        queue.push_back({point.Minute / 60.0, (point.Arrived - point.Departed) * metresPerVehicle});
+    const double first = curves.front().Minute / 60.0;
+    const double last = std::max(curves.back().Minute / 60.0, first + 1.0);
+    contents.Series.push_back(Line("Coda", kBlue, std::move(queue), LineDash::Solid, 2));
+    if (IsLimitApplied(limits.MaxQueueMetres))
+        contents.Series.push_back(Line("Massima", kRed,
+                                       {{first, limits.MaxQueueMetres}, {last, limits.MaxQueueMetres}}, LineDash::Dash));
+    if (IsLongQueueRuleApplied(limits))
+        contents.Series.push_back(Line("Lunga", kOrange,
+                                       {{first, limits.LongQueueMetres}, {last, limits.LongQueueMetres}}, LineDash::Dot));
+    return contents;
+}
+
+std::optional<HoverReadout> DayQueueReadout(const std::vector<DayCurvePoint>& curves, const ClosureSite& site,
+                                            double hour)
+{
+    const std::optional<DayCurvePoint> at = CurvesAt(curves, hour * 60.0);
+    if (!at)
+        return std::nullopt;
+    const double metres = (at->Arrived - at->Departed) * site.MetresPerVehicle / site.Lanes;
+    return HoverReadout{hour, {{hour, metres, kBlue}}, {"Time " + Clock(hour), "Queue " + Whole(metres) + " m"}};
+}
+
+ChartContents ClosureMapChart(const ClosureWindows& windows)
+{
+    ChartContents contents{"Chiusure ammesse - Closure map", kBlack, false, {}};
+    contents.XLabel = "Inizio - Start";
+    contents.YLabel = "Ore - Hours";
+    std::vector<double> hours;
+    for (const std::int32_t minutes : windows.LongestPassingMinutes)
+        hours.push_back(minutes / 60.0);
+    if (!hours.empty())
+        contents.Series.push_back(Steps("Chiusura piu' lunga", kGreen, windows.StepMinutes / 60.0, hours));
+    return contents;
+}
+
+std::optional<HoverReadout> ClosureMapReadout(const ClosureWindows& windows, double hour)
+{
+    const std::optional<std::size_t> index =
+        IntervalAt(hour, windows.StepMinutes / 60.0, windows.LongestPassingMinutes.size());
+    if (!index)
+        return std::nullopt;
+    const std::int32_t longest = windows.LongestPassingMinutes[*index];
+    const double start = static_cast<double>(*index) * windows.StepMinutes;
+    return HoverReadout{hour,
+                        {{hour, longest / 60.0, kGreen}},
+                        {"Start " + ClockTimeText(start),
+                         longest == 0 ? std::string("No closure meets the limits")
+                                      : "Longest closure " + DurationText(longest) + " h"}};
+}
+
+}  // namespace zorvanta

@@ -1,0 +1,74 @@
+// The day plan's charts as plain values: the demand as touching bars in vehicles per hour with
+// the closure shaded and wrapped past midnight, the curves and the queue on clock hours, the
+// closure map, and read-outs that speak clock times.
+#include <gtest/gtest.h>
+
+#include "DayPlanCharts.h"
+
+namespace zorvanta {
+namespace {
+
+const DayDemand kDay{60, std::vector<std::int32_t>(24, 1000)};
+const DayClosure kPastMidnight{22 * 60, 4 * 60, 2000, 800, 0.0};
+
+TEST(DayDemandChart, BarsInVehiclesPerHourAndTheClosureWrappedPastMidnight)
+{
+    DayDemand quarters{15, std::vector<std::int32_t>(96, 250)};
+    const ChartContents chart = DayDemandChart(quarters, kPastMidnight);
+    EXPECT_EQ(chart.YLabel, "Veicoli/h");
+    const auto series = [&](const std::string& title) {
+        for (const ChartSeries& s : chart.Series)
+            if (s.Title == title)
+                return s;
+        return ChartSeries{};
+    };
+    const ChartSeries demand = series("Domanda");
+    ASSERT_FALSE(demand.Points.empty());
+    EXPECT_NE(demand.Fill, 0u);
+    for (const ChartPoint& point : demand.Points)
+        EXPECT_TRUE(point.Y == 0.0 || point.Y == 1000.0) << "250 in 15 minutes is 1000 an hour";
+    EXPECT_EQ(demand.Points.back().X, 0.0) << "closed back to its start";
+    // 22:00 to 02:00: shaded to midnight, and again from 00:00 to 02:00 with no legend line.
+    const ChartSeries closure = series("Chiusura");
+    ASSERT_EQ(closure.Points.size(), 5u);
+    EXPECT_EQ(closure.Points[0].X, 22.0);
+    EXPECT_EQ(closure.Points[2].X, 24.0);
+    bool wrapped = false;
+    for (const ChartSeries& s : chart.Series)
+        wrapped = wrapped || (s.Title.empty() && s.Fill != 0 && s.Points[0].X == 0.0 && s.Points[2].X == 2.0);
+    EXPECT_TRUE(wrapped);
+}
+
+TEST(DayPlanReadouts, SpeakClockTimes)
+{
+    const std::optional<HoverReadout> demand = DayDemandReadout(kDay, kPastMidnight, 23.5);
+    ASSERT_TRUE(demand.has_value());
+    EXPECT_EQ(demand->Lines[0], "23:00 to 00:00 +1 day: 1000 vehicles");
+    EXPECT_EQ(demand->Lines[1], "Demand 1000 veh/h, capacity 800 veh/h (closed)");
+    EXPECT_EQ(DayDemandReadout(kDay, kPastMidnight, 12.0)->Lines[1], "Demand 1000 veh/h, capacity 2000 veh/h");
+    EXPECT_EQ(DayDemandReadout(kDay, kPastMidnight, 1.0)->Lines[1], "Demand 1000 veh/h, capacity 800 veh/h (closed)")
+        << "the closure wrapped past midnight";
+    EXPECT_FALSE(DayDemandReadout(kDay, kPastMidnight, 24.5).has_value());
+
+    // 4 hours at 200 over: 800 vehicles, gone 48 minutes after 02:00.
+    const std::vector<DayCurvePoint> curves = DayClosureCurves(kDay, kPastMidnight);
+    const std::optional<HoverReadout> atMidnight = DayCurvesReadout(curves, 24.0, ',');
+    ASSERT_TRUE(atMidnight.has_value());
+    EXPECT_EQ(atMidnight->Lines[0], "Time 00:00 +1 day");
+    EXPECT_EQ(atMidnight->Lines[1], "Arrived 2000,0, left 1600,0");
+    EXPECT_EQ(atMidnight->Lines[2], "Queue 400,0 vehicles");
+    EXPECT_EQ(atMidnight->Markers.size(), 2u);
+    EXPECT_EQ(DayQueueReadout(curves, {2, 7.5}, 26.0)->Lines[1], "Queue 3000 m") << "800 vehicles in 2 lanes";
+    EXPECT_FALSE(DayCurvesReadout(curves, 27.0, '.').has_value()) << "past 02:48 the analysis has ended";
+
+    const ClosureWindows windows(kDay, kPastMidnight, {2, 7.5}, {3000, 0, 0, 0});
+    const ChartContents map = ClosureMapChart(windows);
+    ASSERT_EQ(map.Series.size(), 1u);
+    const std::optional<HoverReadout> at22 = ClosureMapReadout(windows, 22.5);
+    ASSERT_TRUE(at22.has_value());
+    EXPECT_EQ(at22->Lines[0], "Start 22:00");
+    EXPECT_EQ(at22->Lines[1], "Longest closure 4:00 h") << "3000 m is 800 vehicles: 4 hours at 200 over";
+}
+
+}  // namespace
+}  // namespace zorvanta
