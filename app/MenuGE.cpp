@@ -31,6 +31,7 @@
 #include "FileWriting.h"
 #include "Informazion.h"
 #include "NumberText.h"
+#include "PianoGiornaliero.h"
 #include "ProcessCommand.h"
 #include "ResultTexts.h"
 #include "ResultsClipboard.h"
@@ -95,6 +96,8 @@ TMenuGEN::TMenuGEN(DecimalSeparator decimalSeparator, QWidget* parent)
     CreateCopyResults();
     CreateScenarioActions();
     CreateReportActions();
+    resultsMenu_->addAction(AddWindowCommand(QStringLiteral("Piano_giornaliero_ACT"), QStringLiteral("Day plan..."),
+                                             QKeySequence(Qt::CTRL | Qt::Key_D), &TMenuGEN::ShowDayPlan));
 
     errorReporter_ = [this](const QString& text) { ShowErrorBox(this, text); };
     // Each proposes its name afresh, so a name chosen for one file is never offered for another.
@@ -104,6 +107,17 @@ TMenuGEN::TMenuGEN(DecimalSeparator decimalSeparator, QWidget* parent)
             reportDialog_ = CreateSaveDialog(this, QStringLiteral("SaveReportDialog"), QStringLiteral("PDF (*.pdf)"),
                                              QStringLiteral("pdf"));
         return RunSaveDialog(*reportDialog_, proposedName);
+    };
+    countsFileChooser_ = [this](const QString& proposedName) {
+        if (countsDialog_ == nullptr)
+            countsDialog_ = CreateSaveDialog(this, QStringLiteral("SaveCountsDialog"), QStringLiteral("CSV (*.csv)"),
+                                             QStringLiteral("csv"));
+        return RunSaveDialog(*countsDialog_, proposedName);
+    };
+    countsOpener_ = [this]() -> std::optional<QString> {
+        const QString fileName = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Open counts"), QString(), QStringLiteral("Counts (*.csv *.txt);;All files (*)"));
+        return fileName.isEmpty() ? std::nullopt : std::optional<QString>(fileName);
     };
 
     // The tab order follows the user's way of thinking, not the fields' top-to-bottom order.
@@ -347,6 +361,48 @@ QRect TMenuGEN::FieldsAndIconsOnScreen() const
     return area;
 }
 
+TPianoGiornaliero& TMenuGEN::DayPlanWindow()
+{
+    if (dayPlanWindow_ == nullptr) {
+        TPianoGiornaliero::Hooks hooks;
+        hooks.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
+        hooks.SaveChart = [this](ChartView& chart, const QString& proposedName) { SaveChart(chart, proposedName); };
+        hooks.ChooseSaveFile = [this](const QString& proposedName, const QString& filter) {
+            return filter.contains(QStringLiteral("pdf")) ? reportFileChooser_(proposedName) : countsFileChooser_(proposedName);
+        };
+        hooks.ChooseOpenFile = [this] { return countsOpener_(); };
+        // The lane closure check's site and limits, or its defaults before it has been opened.
+        hooks.SiteAndLimits = [this] {
+            return closureWindow_ != nullptr
+                       ? closureWindow_->Settings()
+                       : ReadClosureSettings(DefaultClosureFieldTexts(decimalSeparator_), decimalSeparator_);
+        };
+        hooks.EditSiteAndLimits = [this] { ShowClosureCheck(); };
+        dayPlanWindow_ = std::make_unique<TPianoGiornaliero>(decimalSeparator_, std::move(hooks));
+        PlaceBeside(*dayPlanWindow_, *this, [this] { return FieldsAndIconsOnScreen(); });
+        ShareSiteAndLimits();
+    }
+    return *dayPlanWindow_;
+}
+
+void TMenuGEN::ShareSiteAndLimits()
+{
+    if (closureWindow_ != nullptr && dayPlanWindow_ != nullptr)
+        connect(closureWindow_.get(), &TVerificaChiusura::SettingsChanged, dayPlanWindow_.get(),
+                &TPianoGiornaliero::Calcola_BTNClick, Qt::UniqueConnection);
+}
+
+void TMenuGEN::ShowDayPlan()
+{
+    RunCommand([this] { ShowInFront(DayPlanWindow()); });
+}
+
+void TMenuGEN::SetCountsFileChoosers(SaveFileChooser save, std::function<std::optional<QString>()> open)
+{
+    countsFileChooser_ = std::move(save);
+    countsOpener_ = std::move(open);
+}
+
 void TMenuGEN::ShowScenarios()
 {
     RunCommand([this] { ShowInFront(ScenariosWindow()); });
@@ -512,6 +568,7 @@ void TMenuGEN::ShowClosureCheck()
             connect(this, &TMenuGEN::Processed, closureWindow_.get(), &TVerificaChiusura::SetProcess);
             connect(closureWindow_.get(), &TVerificaChiusura::UseRequested, this, &TMenuGEN::UseClosureAnswer);
             PlaceBeside(*closureWindow_, *this, [this] { return FieldsAndIconsOnScreen(); });
+            ShareSiteAndLimits();
             if (lastProcess_)
                 closureWindow_->SetProcess(lastProcess_->first, lastProcess_->second);
         }

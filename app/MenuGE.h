@@ -30,6 +30,7 @@ class CommandIcon;
 class ResultsTable;
 class TInformazioni;
 class TScenari;
+class TPianoGiornaliero;
 struct ProcessOutcome;
 class TVerificaChiusura;
 enum class ClosureInput;
@@ -57,6 +58,8 @@ public:
     void SetSaveFileChooser(SaveFileChooser chooser);
     /// Replaces running the report's save dialog.
     void SetReportFileChooser(SaveFileChooser chooser);
+    /// Replaces the day plan's dialogs that save and open counts files.
+    void SetCountsFileChoosers(SaveFileChooser save, std::function<std::optional<QString>()> open);
     /// The save dialog `SaveDialog1` shared by both Save commands, made on first use.
     QFileDialog& SaveDialog();
 
@@ -81,6 +84,8 @@ public slots:
     void KeepScenario();
     /// Shows the scenarios window, made on first use.
     void ShowScenarios();
+    /// Shows the day plan (Ctrl+D, the table's menu), made on first use.
+    void ShowDayPlan();
     /// Saves a one-page report of the last Process as PDF (Ctrl+R, the table's and charts' menus).
     void SaveReport();
     /// Prints the same page through the platform's print dialog (Ctrl+P).
@@ -107,6 +112,9 @@ private:
     void CreateReportActions();
     void CreateScenarioActions();
     TScenari& ScenariosWindow();
+    TPianoGiornaliero& DayPlanWindow();
+    /// The day plan checks again whenever the lane closure check reads its site and limits anew.
+    void ShareSiteAndLimits();
     /// The input fields and the command icons, in screen pixels: what a side window leaves in sight.
     QRect FieldsAndIconsOnScreen() const;
     QList<ResultRow> ShownResultRows() const;
@@ -125,6 +133,10 @@ private:
     QPointer<TInformazioni> informationWindow_;
     std::unique_ptr<TVerificaChiusura> closureWindow_;
     std::unique_ptr<TScenari> scenariosWindow_;
+    std::unique_ptr<TPianoGiornaliero> dayPlanWindow_;
+    SaveFileChooser countsFileChooser_;
+    std::function<std::optional<QString>()> countsOpener_;
+    QFileDialog* countsDialog_ = nullptr;  ///< made on first use
     /// The last Process's inputs and results, for the windows that follow them.
     std::optional<std::pair<QueueInputs, QueueResults>> lastProcess_;
 

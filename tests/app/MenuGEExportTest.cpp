@@ -126,7 +126,7 @@ TEST_F(MenuGEExportTest, CellEditorKeepsItsOwnCopy)
     EXPECT_EQ(ClipboardText(), "13");
 }
 
-TEST_F(MenuGEExportTest, TableMenuOffersCopyResultsTheClosureCheckScenariosAndTheReport)
+TEST_F(MenuGEExportTest, TableMenuOffersCopyResultsTheClosureCheckScenariosTheReportAndTheDayPlan)
 {
     main.ClickAt(main.Child("Analisi_IMG"));
     QTableWidget* table = main.Table();
@@ -140,7 +140,7 @@ TEST_F(MenuGEExportTest, TableMenuOffersCopyResultsTheClosureCheckScenariosAndTh
     for (const QAction* action : menu->actions())
         texts << action->text();
     EXPECT_EQ(texts, (QStringList{"Copy results", "Lane closure check...", "Keep as scenario", "Scenarios...",
-                                  "Save report..."}));
+                                  "Save report...", "Day plan..."}));
     QAction* copy = MenuAction("Copy results");
     ASSERT_NE(copy, nullptr);
     copy->trigger();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+#include "ClosureTexts.h"
+#include "DayPlan.h"
+#include "DecimalSeparator.h"
+#include "ResultsClipboard.h"
+
+namespace zorvanta {
+
+/// The texts of the day plan's closure fields, as the user typed them.
+struct DayClosureFieldTexts {
+    QString Start;            ///< "21:00", or "3 21:00" on the third day of a week
+    QString Duration;         ///< "8:00" or "8"
+    QString OpenCapacity;     ///< vehicles per hour
+    QString ClosureCapacity;  ///< vehicles per hour
+    QString DropPercent;      ///< capacity drop of a standing queue [%]
+};
+
+/// The fields as the window opens: a night closure of one of two lanes, 21:00 for 8 hours,
+/// 3600 vehicles an hour open and 1500 through the lane left, the work zone's 13.4 % drop.
+DayClosureFieldTexts DefaultDayClosureFieldTexts(DecimalSeparator decimalSeparator);
+
+/// Reads the fields; throws ConversionError naming the field for a text that is not a clock
+/// time, a duration of at most 168 hours, a whole capacity, or a drop from 0 to 50 %.
+DayClosure ReadDayClosure(const DayClosureFieldTexts& texts, DecimalSeparator decimalSeparator);
+
+/// The check in words, as the lane closure check writes its own: when the queue clears (clock
+/// time, "+1 day" past midnight), its measures rounded for reading with the full values kept, a
+/// verdict per applied limit, overall, and the road-user delay cost when a value of time is given.
+QList<ResultRow> DayResultRows(const DayCheck& check, const ClosureSettings& settings,
+                               DecimalSeparator decimalSeparator);
+
+/// Start minutes, in steps of `stepMinutes`, as clock ranges: "21:00 to 23:30; 02:00".
+QString StartRangesText(const std::vector<std::int32_t>& starts, std::int32_t stepMinutes);
+
+/// The site and limits in one line, as the day plan shows the lane closure check's setting.
+QString SiteAndLimitsText(const ClosureSettings& settings, DecimalSeparator decimalSeparator);
+
+}  // namespace zorvanta

@@ -1,0 +1,490 @@
+#include "PianoGiornaliero.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFile>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+#include <utility>
+
+#include "ChartView.h"
+#include "CountsTableModel.h"
+#include "CountsText.h"
+#include "DayPlanCharts.h"
+#include "ExampleCounts.h"
+#include "FileWriting.h"
+#include "MeasureText.h"
+#include "NumberText.h"
+#include "SideWindow.h"
+
+namespace zorvanta {
+
+namespace {
+
+const QColor kBackground(0x1A, 0x1A, 0x1A);
+constexpr QSize kClientSize{1100, 780};
+constexpr int kFieldWidth = 80;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window), decimalSeparator_(decimalSeparator), hooks_(std::move(hooks))
+{
+    SetUpSideWindow(*this, QStringLiteral("PianoGiornaliero"), QStringLiteral("Piano giornaliero - Day plan"),
+                    kBackground);
+    auto* layout = new QHBoxLayout(this);
+
+    // Left: the counts, the closure, the results.
+    auto* left = new QVBoxLayout;
+    layout->addLayout(left, 0);
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("Stato_LAB"));
+    status_->setWordWrap(true);
+    status_->setMaximumWidth(420);
+    left->addWidget(status_);
+
+    auto* countsRow = new QHBoxLayout;
+    left->addLayout(countsRow, 1);
+    counts_ = new CountsTableModel(decimalSeparator_, this);
+    countsView_ = new QTableView;
+    countsView_->setObjectName(QStringLiteral("Conteggi_TXT"));
+    countsView_->setModel(counts_);
+    countsView_->verticalHeader()->hide();
+    countsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    countsView_->setFixedWidth(190);
+    countsView_->setAccessibleName(QStringLiteral("Counts"));
+    countsView_->setAccessibleDescription(QStringLiteral(
+        "Vehicles counted in each interval from midnight; type a count in place or paste a column (Ctrl+V)"));
+    countsRow->addWidget(countsView_);
+    connect(counts_, &CountsTableModel::CountsChanged, this, &TPianoGiornaliero::Recompute);
+    connect(counts_, &CountsTableModel::EditRejected, this, [this](const QString& message) {
+        hooks_.RunCommand([message] { throw ConversionError(message.toStdString()); });
+    });
+
+    auto* countCommands = new QVBoxLayout;
+    countsRow->addLayout(countCommands);
+    const struct {
+        const char* Name;
+        const char* Label;
+        const char* Description;
+        void (TPianoGiornaliero::*Command)();
+    } countButtons[] = {
+        {"Incolla_BTN", "Paste", "Pastes counts copied from a spreadsheet (Ctrl+V)", &TPianoGiornaliero::Incolla_BTNClick},
+        {"Apri_conteggi_BTN", "Open counts...", "Reads the counts from a text or CSV file",
+         &TPianoGiornaliero::Apri_conteggi_BTNClick},
+        {"Salva_conteggi_BTN", "Save counts...", "Writes the counts to a CSV file",
+         &TPianoGiornaliero::Salva_conteggi_BTNClick},
+        {"Esempio_BTN", "Example day", "Fills a plausible weekday of 15-minute counts",
+         &TPianoGiornaliero::Esempio_BTNClick},
+    };
+    for (const auto& command : countButtons) {
+        QPushButton* button = CommandButton(QString::fromLatin1(command.Name), QString::fromLatin1(command.Label),
+                                            QString::fromLatin1(command.Description));
+        countCommands->addWidget(button);
+        connect(button, &QPushButton::clicked, this, command.Command);
+    }
+    countCommands->addStretch(1);
+
+    auto* fields = new QWidget;
+    fields->setObjectName(QStringLiteral("Campi_LAY"));
+    auto* grid = new QGridLayout(fields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(fields);
+    const DayClosureFieldTexts defaults = DefaultDayClosureFieldTexts(decimalSeparator_);
+    start_ = AddField(fields, QStringLiteral("Inizio"), QStringLiteral("Inizio Start"), QStringLiteral("[hh:mm]"),
+                      defaults.Start);
+    duration_ = AddField(fields, QStringLiteral("Durata"), QStringLiteral("Durata Duration"), QStringLiteral("[h:mm]"),
+                         defaults.Duration);
+    openCapacity_ = AddField(fields, QStringLiteral("Capacita_aperta"), QStringLiteral("Capacita' aperta Open capacity"),
+                             QStringLiteral("[v/h]"), defaults.OpenCapacity);
+    closureCapacity_ = AddField(fields, QStringLiteral("Capacita_chiusura"),
+                                QStringLiteral("Capacita' in chiusura Closure capacity"), QStringLiteral("[v/h]"),
+                                defaults.ClosureCapacity);
+    drop_ = AddField(fields, QStringLiteral("Calo_capacita"), QStringLiteral("Calo di capacita' Capacity drop"),
+                     QStringLiteral("[%]"), defaults.DropPercent);
+
+    siteAndLimits_ = new QLabel;
+    siteAndLimits_->setObjectName(QStringLiteral("Sito_LAB"));
+    siteAndLimits_->setWordWrap(true);
+    siteAndLimits_->setMaximumWidth(420);
+    left->addWidget(siteAndLimits_);
+    auto* commands = new QHBoxLayout;
+    left->addLayout(commands);
+    QPushButton* check = CommandButton(QStringLiteral("Calcola_BTN"), QStringLiteral("Check"),
+                                       QStringLiteral("Reads the fields and checks the closure again (Enter in a field)"));
+    QPushButton* limits = CommandButton(QStringLiteral("Limiti_BTN"), QStringLiteral("Site and limits..."),
+                                        QStringLiteral("Shows the lane closure check, whose site and limits this plan shares"));
+    QPushButton* copy = CommandButton(QStringLiteral("Copia_BTN"), QStringLiteral("Copy"),
+                                      QStringLiteral("Copies the results as text and as an HTML table (Ctrl+C)"));
+    QPushButton* report = CommandButton(QStringLiteral("Relazione_BTN"), QStringLiteral("Report..."),
+                                        QStringLiteral("Writes a one-page PDF report of this plan (Ctrl+R)"));
+    for (QPushButton* button : {check, limits, copy, report})
+        commands->addWidget(button);
+    connect(check, &QPushButton::clicked, this, &TPianoGiornaliero::Calcola_BTNClick);
+    connect(limits, &QPushButton::clicked, this, [this] { hooks_.EditSiteAndLimits(); });
+    connect(copy, &QPushButton::clicked, this, &TPianoGiornaliero::Copia_BTNClick);
+    connect(report, &QPushButton::clicked, this, &TPianoGiornaliero::Relazione_BTNClick);
+
+    results_ = new QTableWidget(0, 2);
+    results_->setObjectName(QStringLiteral("Risultati_TXT"));
+    results_->setHorizontalHeaderLabels({QStringLiteral("Result"), QStringLiteral("Value")});
+    results_->verticalHeader()->hide();
+    results_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    results_->horizontalHeader()->setStretchLastSection(true);
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->setAccessibleName(QStringLiteral("Day plan results"));
+    results_->setAccessibleDescription(QStringLiteral("The closure's queue against the limits: measures and verdicts"));
+    left->addWidget(results_, 1);
+
+    const auto answerRow = [&](QLabel*& label, QPushButton*& use, const QString& stem, const QString& name,
+                               const QString& description) {
+        auto* row = new QHBoxLayout;
+        label = new QLabel;
+        label->setObjectName(stem + QStringLiteral("_LAB"));
+        label->setWordWrap(true);
+        label->setMaximumWidth(340);
+        use = CommandButton(QStringLiteral("Usa_") + stem + QStringLiteral("_BTN"), QStringLiteral("Use"), description);
+        use->setAccessibleName(name);
+        row->addWidget(label, 1);
+        row->addWidget(use);
+        left->addLayout(row);
+    };
+    answerRow(longest_, useLongest_, QStringLiteral("Durata_massima"), QStringLiteral("Use the longest closure"),
+              QStringLiteral("Writes this duration into the Duration field and checks again"));
+    answerRow(permitted_, useBestStart_, QStringLiteral("Inizio_migliore"), QStringLiteral("Use the least-delay start"),
+              QStringLiteral("Writes this start into the Start field and checks again"));
+    connect(useLongest_, &QPushButton::clicked, this, [this] {
+        if (windows_) {
+            duration_->setText(Text(DurationText(LongestPassingDayClosure(Demand(), closure_, settings_.Site,
+                                                                          settings_.Limits))));
+            Calcola_BTNClick();
+        }
+    });
+    connect(useBestStart_, &QPushButton::clicked, this, [this] {
+        if (windows_ && windows_->LeastDelayStart) {
+            const std::int32_t start = *windows_->LeastDelayStart;
+            start_->setText((start >= kMinutesPerDay ? Text(WholeNumberText(start / kMinutesPerDay + 1)) + QLatin1Char(' ')
+                                                     : QString()) +
+                            Text(ClockTimeText(start % kMinutesPerDay)));
+            Calcola_BTNClick();
+        }
+    });
+
+    // Right: the four charts.
+    auto* charts = new QGridLayout;
+    layout->addLayout(charts, 1);
+    demandChart_ = AddChart(QStringLiteral("Grafico_domanda"), QStringLiteral("Demand and capacities"),
+                            QStringLiteral("Demand"));
+    curvesChart_ = AddChart(QStringLiteral("Grafico_curve"), QStringLiteral("Arriving and leaving vehicles"),
+                            QStringLiteral("Arriving and leaving"));
+    queueChart_ = AddChart(QStringLiteral("Grafico_coda"), QStringLiteral("Queue length"), QStringLiteral("Queue"));
+    mapChart_ = AddChart(QStringLiteral("Grafico_mappa"), QStringLiteral("Closure map"), QStringLiteral("Closure map"));
+    charts->addWidget(demandChart_, 0, 0);
+    charts->addWidget(curvesChart_, 0, 1);
+    charts->addWidget(queueChart_, 1, 0);
+    charts->addWidget(mapChart_, 1, 1);
+
+    const struct {
+        const char* Name;
+        const char* Text;
+        QKeySequence Key;
+        void (TPianoGiornaliero::*Command)();
+    } keys[] = {
+        {"Copia_ACT", "Copy", QKeySequence::Copy, &TPianoGiornaliero::Copia_BTNClick},
+        {"Incolla_ACT", "Paste", QKeySequence::Paste, &TPianoGiornaliero::Incolla_BTNClick},
+        {"Relazione_ACT", "Report...", QKeySequence(Qt::CTRL | Qt::Key_R), &TPianoGiornaliero::Relazione_BTNClick},
+    };
+    for (const auto& key : keys) {
+        // Inside a field the keys stay the field's own.
+        auto* action = new QAction(QString::fromLatin1(key.Text), this);
+        action->setObjectName(QString::fromLatin1(key.Name));
+        action->setShortcut(key.Key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, key.Command);
+    }
+
+    resize(kClientSize);
+    settings_ = hooks_.SiteAndLimits();
+    ShowResults();
+}
+
+TPianoGiornaliero::~TPianoGiornaliero() = default;
+
+const DayDemand& TPianoGiornaliero::Demand() const { return counts_->Demand(); }
+
+QLineEdit* TPianoGiornaliero::AddField(QWidget* fields, const QString& stem, const QString& caption,
+                                       const QString& unit, const QString& text)
+{
+    auto* grid = static_cast<QGridLayout*>(fields->layout());
+    const int row = grid->rowCount();
+    auto* label = new QLabel(caption);
+    label->setObjectName(stem + QStringLiteral("_LAB"));
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(stem + QStringLiteral("_TXT"));
+    edit->setFixedWidth(kFieldWidth);
+    auto* unitLabel = new QLabel(unit);
+    unitLabel->setObjectName(stem + QStringLiteral("_UNT"));
+    label->setBuddy(edit);
+    edit->setAccessibleName(caption);
+    edit->setAccessibleDescription(unit + QStringLiteral("; Enter checks again"));
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(unitLabel, row, 2);
+    grid->setColumnStretch(0, 1);
+    connect(edit, &QLineEdit::returnPressed, this, &TPianoGiornaliero::Calcola_BTNClick);
+    return edit;
+}
+
+ChartView* TPianoGiornaliero::AddChart(const QString& name, const QString& accessibleName,
+                                       const QString& proposedFileName)
+{
+    auto* chart = new ChartView;
+    chart->setObjectName(name);
+    chart->SetDecimalSeparator(decimalSeparator_);
+    chart->SetDocumentTitle(QStringLiteral("Day plan: ") + accessibleName);
+    chart->setAccessibleName(accessibleName);
+    chart->setMinimumSize(300, 220);
+    connect(chart, &ChartView::SaveRequested, this, [this, chart, proposedFileName] {
+        hooks_.RunCommand([this, chart, proposedFileName] { hooks_.SaveChart(*chart, proposedFileName); });
+    });
+    return chart;
+}
+
+DayClosureFieldTexts TPianoGiornaliero::FieldTexts() const
+{
+    return {start_->text(), duration_->text(), openCapacity_->text(), closureCapacity_->text(), drop_->text()};
+}
+
+void TPianoGiornaliero::Calcola_BTNClick()
+{
+    hooks_.RunCommand([this] { Recompute(); });
+}
+
+void TPianoGiornaliero::Recompute()
+{
+    // Everything is read and computed before anything shown changes.
+    const ClosureSettings settings = hooks_.SiteAndLimits();
+    const DayClosure closure = ReadDayClosure(FieldTexts(), decimalSeparator_);
+    const DayDemand& demand = Demand();
+    if (demand.Counts.empty()) {
+        settings_ = settings;
+        closure_ = closure;
+        ShowResults();
+        return;
+    }
+    if (const std::optional<std::string> error = ValidateDay(demand, closure, settings.Site))
+        throw ConversionError(*error);
+    const DayCheck check = CheckDayClosure(demand, closure, settings.Site, settings.Limits);
+    ClosureWindows windows(demand, closure, settings.Site, settings.Limits);
+    std::vector<DayCurvePoint> curves = DayClosureCurves(demand, closure);
+    settings_ = settings;
+    closure_ = closure;
+    check_ = check;
+    windows_ = std::move(windows);
+    curves_ = std::move(curves);
+    ShowResults();
+}
+
+void TPianoGiornaliero::ShowResults()
+{
+    siteAndLimits_->setText(QStringLiteral("Site and limits, shared with the lane closure check: ") +
+                            SiteAndLimitsText(settings_, decimalSeparator_));
+    const bool empty = Demand().Counts.empty();
+    useLongest_->setEnabled(!empty && windows_.has_value());
+    useBestStart_->setEnabled(!empty && windows_ && windows_->LeastDelayStart.has_value());
+    if (empty || !check_) {
+        status_->setText(QStringLiteral("No counts yet: paste a column of counts copied from a spreadsheet (Ctrl+V), "
+                                        "open a counts file, or try Example day."));
+        results_->setRowCount(0);
+        longest_->clear();
+        permitted_->clear();
+        // Empty charts that already say what they will show.
+        demandChart_->SetContents(DayDemandChart(DayDemand{60, {}}, closure_));
+        curvesChart_->SetContents(DayCurvesChart({}));
+        queueChart_->SetContents(DayQueueChart({}, settings_.Site, settings_.Limits));
+        mapChart_->SetContents(ClosureMapChart(ClosureWindows{}));
+        for (ChartView* chart : {demandChart_, curvesChart_, queueChart_, mapChart_})
+            chart->SetReadoutSource({});
+        return;
+    }
+    const DayDemand& demand = Demand();
+    status_->setText(QStringLiteral("%1 counts of %2 minutes over a %3.")
+                         .arg(demand.Counts.size())
+                         .arg(demand.IntervalMinutes)
+                         .arg(ProfileMinutes(demand) == kMinutesPerDay ? QStringLiteral("day") : QStringLiteral("week")));
+    const QList<ResultRow> rows = DayResultRows(*check_, settings_, decimalSeparator_);
+    results_->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        auto* label = new QTableWidgetItem(rows[row].Label);
+        auto* value = new QTableWidgetItem(rows[row].Value);
+        value->setToolTip(ExactValue(rows[row]));
+        results_->setItem(row, 0, label);
+        results_->setItem(row, 1, value);
+    }
+
+    const std::int32_t longest = LongestPassingDayClosure(demand, closure_, settings_.Site, settings_.Limits);
+    longest_->setText(longest == 0 ? QStringLiteral("From this start no closure meets the limits.")
+                                   : QStringLiteral("Longest closure that meets the limits from this start: ") +
+                                         Text(DurationText(longest)) + QStringLiteral(" h"));
+    useLongest_->setEnabled(longest > 0);
+    const QString duration = Text(DurationText(closure_.DurationMinutes)) + QStringLiteral(" h");
+    if (windows_->PermittedStarts.empty()) {
+        permitted_->setText(QStringLiteral("A closure of ") + duration + QStringLiteral(" meets the limits from no start."));
+    } else {
+        permitted_->setText(QStringLiteral("A closure of ") + duration + QStringLiteral(" may start at ") +
+                            StartRangesText(windows_->PermittedStarts, windows_->StepMinutes) +
+                            QStringLiteral(". Least delay: from ") + Text(ClockTimeText(*windows_->LeastDelayStart)) +
+                            QStringLiteral(" (") +
+                            Text(FixedNumberText(windows_->LeastDelayVehicleHours, 1, decimalSeparator_)) +
+                            QStringLiteral(" veh-h)."));
+    }
+    for (QLabel* label : {longest_, permitted_})
+        label->setAccessibleName(label->text());
+
+    const DayDemand shownDemand = demand;
+    const DayClosure closure = closure_;
+    const ClosureSite site = settings_.Site;
+    const std::vector<DayCurvePoint> curves = curves_;
+    const ClosureWindows windows = *windows_;
+    demandChart_->SetContents(DayDemandChart(demand, closure_));
+    demandChart_->SetReadoutSource([shownDemand, closure](double hour, double, DecimalSeparator) {
+        return DayDemandReadout(shownDemand, closure, hour);
+    });
+    curvesChart_->SetContents(DayCurvesChart(curves_));
+    curvesChart_->SetReadoutSource([curves](double hour, double, DecimalSeparator separator) {
+        return DayCurvesReadout(curves, hour, separator);
+    });
+    queueChart_->SetContents(DayQueueChart(curves_, settings_.Site, settings_.Limits));
+    queueChart_->SetReadoutSource([curves, site](double hour, double, DecimalSeparator) {
+        return DayQueueReadout(curves, site, hour);
+    });
+    mapChart_->SetContents(ClosureMapChart(*windows_));
+    mapChart_->SetReadoutSource([windows](double hour, double, DecimalSeparator) { return ClosureMapReadout(windows, hour); });
+}
+
+void TPianoGiornaliero::Esempio_BTNClick()
+{
+    hooks_.RunCommand([this] { counts_->SetDemand(ExampleDay(15)); });
+}
+
+void TPianoGiornaliero::ReadCountsText(const QString& text)
+{
+    // A whole day or week replaces the counts; fewer values go in from the current interval.
+    const std::string utf8 = text.toStdString();
+    const std::vector<std::int32_t> values = ReadCountValues(utf8, decimalSeparator_);
+    if (IntervalForCount(values.size()) || Demand().Counts.empty()) {
+        counts_->SetDemand(ReadCounts(utf8, decimalSeparator_));
+        return;
+    }
+    counts_->PasteFrom(countsView_->currentIndex().isValid() ? countsView_->currentIndex().row() : 0, values);
+}
+
+void TPianoGiornaliero::Incolla_BTNClick()
+{
+    hooks_.RunCommand([this] { ReadCountsText(QGuiApplication::clipboard()->text()); });
+}
+
+void TPianoGiornaliero::Apri_conteggi_BTNClick()
+{
+    hooks_.RunCommand([this] {
+        const std::optional<QString> fileName = hooks_.ChooseOpenFile();
+        if (!fileName)
+            return;
+        QFile file(*fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error(("Cannot read " + *fileName + ": " + file.errorString()).toStdString());
+        const QByteArray bytes = file.read(16 * 1024 * 1024);
+        // A file is a whole day or week: it never goes into part of the counts.
+        counts_->SetDemand(ReadCounts(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                      decimalSeparator_));
+    });
+}
+
+void TPianoGiornaliero::Salva_conteggi_BTNClick()
+{
+    hooks_.RunCommand([this] {
+        if (Demand().Counts.empty())
+            throw std::runtime_error("No counts to save: paste, open or make an example day first");
+        const std::optional<QString> fileName = hooks_.ChooseSaveFile(QStringLiteral("Counts"), QStringLiteral("CSV (*.csv)"));
+        if (fileName)
+            WriteFileBytes(QByteArray::fromStdString(WriteCounts(Demand(), decimalSeparator_)), *fileName);
+    });
+}
+
+QList<ResultRow> TPianoGiornaliero::CopiedRows() const
+{
+    QList<ResultRow> rows{{QStringLiteral("Start"), Text(ClockTimeText(closure_.StartMinute))},
+                          {QStringLiteral("Duration"), Text(DurationText(closure_.DurationMinutes)) + QStringLiteral(" h")},
+                          {QStringLiteral("Open capacity"), Text(WholeNumberText(closure_.OpenCapacity)) + QStringLiteral(" veh/h")},
+                          {QStringLiteral("Closure capacity"), Text(WholeNumberText(closure_.ClosureCapacity)) + QStringLiteral(" veh/h")},
+                          {QStringLiteral("Capacity drop"), drop_->text() + QStringLiteral(" %")},
+                          {QStringLiteral("Site and limits"), SiteAndLimitsText(settings_, decimalSeparator_)}};
+    if (!check_)
+        return rows;
+    for (const ResultRow& row : DayResultRows(*check_, settings_, decimalSeparator_))
+        rows.push_back({row.Label, ExactValue(row)});
+    rows.push_back({QStringLiteral("Longest closure from this start"), longest_->text()});
+    rows.push_back({QStringLiteral("Permitted starts"), permitted_->text()});
+    return rows;
+}
+
+void TPianoGiornaliero::Copia_BTNClick()
+{
+    QGuiApplication::clipboard()->setMimeData(ResultsMimeData(CopiedRows()));
+}
+
+ReportContents TPianoGiornaliero::Report() const
+{
+    if (!check_)
+        throw std::runtime_error("Nothing to report: enter counts first");
+    ReportContents report;
+    report.Title = QStringLiteral("Zorvanta: day plan of a lane closure");
+    report.Subtitle = QStringLiteral("Report made on ") +
+                      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QList<ResultRow> copied = CopiedRows();
+    report.Tables.push_back({QStringLiteral("Closure"), copied.mid(0, 6)});
+    report.Tables.push_back({QStringLiteral("Results"), copied.mid(6)});
+    const std::pair<ChartView*, QString> charts[] = {{demandChart_, QStringLiteral("Demand and capacities")},
+                                                     {queueChart_, QStringLiteral("Queue length")},
+                                                     {mapChart_, QStringLiteral("Closure map")}};
+    for (const auto& [chart, heading] : charts) {
+        report.Charts.push_back({heading, QSizeF(chart->size()), [chart = chart](QPainter& painter, const QRectF& target) {
+                                     chart->PaintInto(painter, target, kReportChartUnitsPerPoint);
+                                 }});
+    }
+    return report;
+}
+
+void TPianoGiornaliero::Relazione_BTNClick()
+{
+    hooks_.RunCommand([this] {
+        const ReportContents report = Report();
+        const std::optional<QString> fileName =
+            hooks_.ChooseSaveFile(QStringLiteral("Zorvanta day plan"), QStringLiteral("PDF (*.pdf)"));
+        if (!fileName)
+            return;
+        const QByteArray bytes = EncodeReportPdf(report, ReportPageSize(QLocale::system()));
+        if (bytes.isEmpty())
+            throw std::runtime_error("Writing the report failed");
+        WriteFileBytes(bytes, *fileName);
+    });
+}
+
+}  // namespace zorvanta

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+#include "ClosureTexts.h"
+#include "DayPlan.h"
+#include "DayPlanTexts.h"
+#include "DecimalSeparator.h"
+#include "Report.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+
+namespace zorvanta {
+
+class ChartView;
+class CountsTableModel;
+
+/// The day plan: a day or a week of counts, a lane closure in it, what its queue does against
+/// the lane closure check's limits, exact to the minute, and every start at which a closure
+/// meets them. Made on first use and then shown and hidden, like the other side windows.
+class TPianoGiornaliero : public QWidget {
+    Q_OBJECT
+
+public:
+    /// What the window asks of the main window.
+    struct Hooks {
+        /// Runs a command, reporting its failure in the "Error" box.
+        std::function<void(const std::function<void()>& command)> RunCommand;
+        /// Saves a chart through the main window's save dialog, proposing a name.
+        std::function<void(ChartView& chart, const QString& proposedName)> SaveChart;
+        /// Asks for a file to write, proposing a name (a report, the counts); nothing on cancel.
+        std::function<std::optional<QString>(const QString& proposedName, const QString& filter)> ChooseSaveFile;
+        /// Asks for a counts file to read; nothing on cancel.
+        std::function<std::optional<QString>()> ChooseOpenFile;
+        /// The lane closure check's site and limits, shared by both windows.
+        std::function<ClosureSettings()> SiteAndLimits;
+        /// Shows the lane closure check, where the site and limits are edited.
+        std::function<void()> EditSiteAndLimits;
+    };
+
+    TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks hooks, QWidget* parent = nullptr);
+    ~TPianoGiornaliero() override;
+
+    /// The counts shown, and the last closure checked (nothing before the first check).
+    const DayDemand& Demand() const;
+    const std::optional<DayCheck>& LastCheck() const { return check_; }
+    /// The page Ctrl+R writes.
+    ReportContents Report() const;
+
+public slots:
+    /// Reads the closure fields and the shared site and limits, and checks again (Enter in a
+    /// field, the Check button, a change of the counts or of the site and limits).
+    void Calcola_BTNClick();
+    /// Fills an example weekday of 15-minute counts.
+    void Esempio_BTNClick();
+    /// Reads a counts file the user chooses.
+    void Apri_conteggi_BTNClick();
+    /// Writes the counts to a file the user chooses, through the safe save.
+    void Salva_conteggi_BTNClick();
+    /// Pastes counts from the clipboard: a whole day or week replaces the counts, fewer go into
+    /// the intervals from the current one on (Ctrl+V).
+    void Incolla_BTNClick();
+    /// Copies the results as text and as an HTML table (Ctrl+C).
+    void Copia_BTNClick();
+    /// Writes the one-page report of this window as PDF (Ctrl+R).
+    void Relazione_BTNClick();
+
+private:
+    QLineEdit* AddField(QWidget* fields, const QString& stem, const QString& caption, const QString& unit,
+                        const QString& text);
+    ChartView* AddChart(const QString& name, const QString& accessibleName, const QString& proposedFileName);
+    DayClosureFieldTexts FieldTexts() const;
+    void ReadCountsText(const QString& text);
+    void Recompute();
+    void ShowResults();
+    QList<ResultRow> CopiedRows() const;
+
+    DecimalSeparator decimalSeparator_;
+    Hooks hooks_;
+    CountsTableModel* counts_ = nullptr;
+    ClosureSettings settings_{};
+    DayClosure closure_{};
+    std::optional<DayCheck> check_;
+    std::optional<ClosureWindows> windows_;
+    std::vector<DayCurvePoint> curves_;
+
+    QTableView* countsView_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLineEdit* start_ = nullptr;
+    QLineEdit* duration_ = nullptr;
+    QLineEdit* openCapacity_ = nullptr;
+    QLineEdit* closureCapacity_ = nullptr;
+    QLineEdit* drop_ = nullptr;
+    QLabel* siteAndLimits_ = nullptr;
+    QTableWidget* results_ = nullptr;
+    QLabel* longest_ = nullptr;
+    QPushButton* useLongest_ = nullptr;
+    QLabel* permitted_ = nullptr;
+    QPushButton* useBestStart_ = nullptr;
+    ChartView* demandChart_ = nullptr;
+    ChartView* curvesChart_ = nullptr;
+    ChartView* queueChart_ = nullptr;
+    ChartView* mapChart_ = nullptr;
+};
+
+}  // namespace zorvanta

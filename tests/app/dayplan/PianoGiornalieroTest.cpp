@@ -1,0 +1,241 @@
+// The day plan window driven from the main window: opened by Ctrl+D as one instance, saying
+// what to do before any counts, filled by Example day, a paste, a file, or a count typed in
+// place, refusing bad counts in the Error box without changing anything, sharing the lane
+// closure check's site and limits, Use, Copy, the report, and what a screen reader sees.
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "ChartView.h"
+#include "CountsTableModel.h"
+#include "ExternalProgram.h"
+#include "MainWindowHarness.h"
+#include "PianoGiornaliero.h"
+#include "VerificaChiusura.h"
+
+namespace zorvanta {
+namespace {
+
+using apptest::MainWindowHarness;
+
+template <typename T>
+T* TopLevel()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<T*>(top))
+            return found;
+    return nullptr;
+}
+
+class DayPlanWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        main.window.SetCountsFileChoosers([this](const QString&) -> std::optional<QString> { return saveTo; },
+                                          [this]() -> std::optional<QString> { return openFrom; });
+        main.window.SetReportFileChooser([this](const QString&) -> std::optional<QString> { return saveTo; });
+    }
+    TPianoGiornaliero* Open()
+    {
+        QTest::keyClick(&main.window, Qt::Key_D, Qt::ControlModifier);
+        return TopLevel<TPianoGiornaliero>();
+    }
+    template <typename T>
+    T* Child(const char* name)
+    {
+        return TopLevel<TPianoGiornaliero>()->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString Cell(const QString& label)
+    {
+        auto* table = Child<QTableWidget>("Risultati_TXT");
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == label)
+                return table->item(row, 1)->text();
+        return "(no row)";
+    }
+    void Press(const char* button) { Child<QPushButton>(button)->click(); }
+
+    MainWindowHarness main{'.'};
+    QTemporaryDir folder;
+    std::optional<QString> saveTo;
+    std::optional<QString> openFrom;
+};
+
+TEST_F(DayPlanWindowTest, OneWindowSaysWhatToDoThenChecksAnExampleDay)
+{
+    EXPECT_EQ(TopLevel<TPianoGiornaliero>(), nullptr) << "nothing is made before it is needed";
+    TPianoGiornaliero* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Piano giornaliero - Day plan");
+    EXPECT_TRUE(Child<QLabel>("Stato_LAB")->text().startsWith("No counts yet: paste a column"));
+    EXPECT_FALSE(Child<QPushButton>("Usa_Durata_massima_BTN")->isEnabled());
+
+    Press("Esempio_BTN");
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    EXPECT_EQ(window->Demand().Counts.size(), 96u);
+    EXPECT_EQ(Child<QLabel>("Stato_LAB")->text(), "96 counts of 15 minutes over a day.");
+    ASSERT_TRUE(window->LastCheck().has_value());
+    // 21:00 for 8 hours, 1500 an hour through one lane: the night carries it without a queue.
+    EXPECT_EQ(Cell("Queue"), "no queue forms");
+    EXPECT_EQ(Cell("Overall"), "meets the limits");
+    EXPECT_TRUE(Child<QLabel>("Inizio_migliore_LAB")->text().startsWith("A closure of 8:00 h may start at "));
+    for (const char* chart : {"Grafico_domanda", "Grafico_curve", "Grafico_coda", "Grafico_mappa"})
+        EXPECT_GT(Child<ChartView>(chart)->SeriesCount(), 0) << chart;
+
+    // Starting at 16:00 the evening peak builds a queue that exceeds the limits.
+    Child<QLineEdit>("Inizio_TXT")->setText("16:00");
+    QTest::keyClick(Child<QLineEdit>("Inizio_TXT"), Qt::Key_Return);
+    EXPECT_EQ(Cell("Overall"), "exceeds the limits");
+    EXPECT_TRUE(Cell("Queue").startsWith("clears at ")) << Cell("Queue").toStdString();
+    EXPECT_TRUE(Child<QPushButton>("Usa_Durata_massima_BTN")->isEnabled());
+    Press("Usa_Durata_massima_BTN");
+    EXPECT_EQ(Cell("Overall"), "meets the limits") << "the longest passing closure, used, passes";
+    Press("Usa_Inizio_migliore_BTN");
+    EXPECT_EQ(Cell("Overall"), "meets the limits");
+
+    // The table's menu command and the key show the same one window.
+    window->close();
+    main.window.findChild<QAction*>("Piano_giornaliero_ACT")->trigger();
+    EXPECT_EQ(TopLevel<TPianoGiornaliero>(), window);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(DayPlanWindowTest, PastesOpensAndEditsCountsAndRefusesBadOnesChangingNothing)
+{
+    TPianoGiornaliero* window = Open();
+    ASSERT_NE(window, nullptr);
+    // A column copied from a spreadsheet: time and count, tab-separated, with its header.
+    QString column = "Time\tCount\r\n";
+    for (int hour = 0; hour < 24; ++hour)
+        column += QString("%1:00\t%2\r\n").arg(hour, 2, 10, QChar('0')).arg(hour < 6 ? 300 : 2400);
+    QGuiApplication::clipboard()->setText(column);
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    ASSERT_EQ(window->Demand().Counts.size(), 24u);
+    EXPECT_EQ(window->Demand().Counts[7], 2400);
+
+    // A few counts go into the intervals from the current one.
+    auto* view = Child<QTableView>("Conteggi_TXT");
+    view->setCurrentIndex(view->model()->index(3, 1));
+    QGuiApplication::clipboard()->setText("11\n12\n");
+    Press("Incolla_BTN");
+    EXPECT_EQ(window->Demand().Counts[3], 11);
+    EXPECT_EQ(window->Demand().Counts[4], 12);
+
+    // A count typed in place; a wrong one is refused and reported.
+    EXPECT_TRUE(view->model()->setData(view->model()->index(5, 1), "450"));
+    EXPECT_EQ(window->Demand().Counts[5], 450);
+    EXPECT_FALSE(view->model()->setData(view->model()->index(5, 1), "-4"));
+    EXPECT_EQ(window->Demand().Counts[5], 450);
+    ASSERT_EQ(main.reports.size(), 1);
+    EXPECT_EQ(main.reports.front(), "Count at 05:00: '-4' is not a count from 0 to 1000000 vehicles.");
+    main.reports.clear();
+
+    // A file of 23 values, and one that cannot be read, change nothing and say why.
+    const std::vector<std::int32_t> before = window->Demand().Counts;
+    QFile short23(folder.filePath("short.csv"));
+    ASSERT_TRUE(short23.open(QIODevice::WriteOnly));
+    for (int hour = 0; hour < 23; ++hour)
+        short23.write("100\n");
+    short23.close();
+    openFrom = short23.fileName();
+    Press("Apri_conteggi_BTN");
+    openFrom = folder.filePath("missing.csv");
+    Press("Apri_conteggi_BTN");
+    ASSERT_EQ(main.reports.size(), 2);
+    EXPECT_TRUE(main.reports[0].startsWith("23 counts cover neither a day nor a week")) << main.reports[0].toStdString();
+    EXPECT_TRUE(main.reports[1].startsWith("Cannot read ")) << main.reports[1].toStdString();
+    EXPECT_EQ(window->Demand().Counts, before);
+
+    // Saved counts open again as they were.
+    saveTo = folder.filePath("day.csv");
+    Press("Salva_conteggi_BTN");
+    window->findChild<CountsTableModel*>()->SetDemand({60, std::vector<std::int32_t>(24, 1)});
+    openFrom = saveTo;
+    Press("Apri_conteggi_BTN");
+    EXPECT_EQ(window->Demand().Counts, before);
+    EXPECT_EQ(main.reports.size(), 2) << main.reports.join('\n').toStdString();
+}
+
+TEST_F(DayPlanWindowTest, SharesTheLaneClosureChecksSiteAndLimits)
+{
+    TPianoGiornaliero* window = Open();
+    Press("Esempio_BTN");
+    Child<QLineEdit>("Inizio_TXT")->setText("16:00");
+    Child<QLineEdit>("Durata_TXT")->setText("3:00");
+    Press("Calcola_BTN");
+    EXPECT_EQ(Cell("Overall"), "exceeds the limits");
+    EXPECT_TRUE(Child<QLabel>("Sito_LAB")->text().contains("queue at most 3200 m"));
+
+    // Loosened in the check, the plan follows at once.
+    Press("Limiti_BTN");
+    auto* check = TopLevel<TVerificaChiusura>();
+    ASSERT_NE(check, nullptr);
+    check->findChild<QLineEdit*>("Coda_massima_TXT")->setText("");
+    check->findChild<QLineEdit*>("Attesa_massima_TXT")->setText("");
+    check->findChild<QPushButton*>("Verifica_BTN")->click();
+    EXPECT_EQ(Cell("Overall"), "meets the limits");
+    EXPECT_TRUE(Child<QLabel>("Sito_LAB")->text().contains("no queue length limit"));
+    EXPECT_EQ(window->LastCheck()->Passes, true);
+}
+
+TEST_F(DayPlanWindowTest, CopiesAndReportsWhatItShows)
+{
+    Open();
+    Press("Esempio_BTN");
+    QApplication::setActiveWindow(TopLevel<TPianoGiornaliero>());
+    QTest::keyClick(TopLevel<TPianoGiornaliero>(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(copied->text().contains("Start\t21:00\n")) << copied->text().toStdString();
+    EXPECT_TRUE(copied->text().contains("Overall\tmeets the limits")) << copied->text().toStdString();
+    EXPECT_TRUE(copied->html().contains("<td>Duration</td><td>8:00 h</td>"));
+
+    saveTo = folder.filePath("plan.pdf");
+    QTest::keyClick(TopLevel<TPianoGiornaliero>(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    const std::optional<QString> text = test::Poppler("pdftotext", {*saveTo, "-"});
+    const std::optional<QString> info = test::Poppler("pdfinfo", {*saveTo});
+    if (!text || !info)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_TRUE(info->contains(QRegularExpression("Pages:\\s+1\\n"))) << info->toStdString();
+    for (const char* expected : {"day plan", "21:00", "meets the limits", "Closure map", "Queue length"})
+        EXPECT_TRUE(text->contains(QString::fromLatin1(expected))) << expected;
+}
+
+TEST_F(DayPlanWindowTest, AScreenReaderFindsNamedFieldsTablesChartsAndPressableButtons)
+{
+    TPianoGiornaliero* window = Open();
+    Press("Esempio_BTN");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QLineEdit>("Inizio_TXT"))->text(QAccessible::Name),
+              "Inizio Start");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QTableView>("Conteggi_TXT"))->text(QAccessible::Name), "Counts");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<ChartView>("Grafico_mappa"))->text(QAccessible::Name),
+              "Closure map");
+    for (const char* name : {"Esempio_BTN", "Incolla_BTN", "Apri_conteggi_BTN", "Salva_conteggi_BTN", "Calcola_BTN",
+                             "Limiti_BTN", "Copia_BTN", "Relazione_BTN", "Usa_Durata_massima_BTN"}) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Child<QPushButton>(name));
+        ASSERT_NE(button->actionInterface(), nullptr) << name;
+        EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) << name;
+        EXPECT_FALSE(button->text(QAccessible::Description).isEmpty()) << name;
+    }
+    QAccessibleTableInterface* counts =
+        QAccessible::queryAccessibleInterface(Child<QTableView>("Conteggi_TXT"))->tableInterface();
+    ASSERT_NE(counts, nullptr);
+    EXPECT_EQ(counts->columnDescription(1), "Count");
+    EXPECT_EQ(counts->cellAt(29, 0)->text(QAccessible::Name), "07:15");
+}
+
+}  // namespace
+}  // namespace zorvanta
