@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "SideWindow.h"
+#include "StimaCapacita.h"
 #include "NumberText.h"
 
 namespace zorvanta {
@@ -81,7 +82,10 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
                                 QStringLiteral("Reads the fields and checks the closure again (Enter in a field)"));
     auto* copy = CommandButton(QStringLiteral("Copia_BTN"), QStringLiteral("Copy"),
                                QStringLiteral("Copies the results and the answers (Ctrl+C)"));
-    for (QPushButton* button : {guide1, guide2, check, copy}) {
+    auto* estimate = CommandButton(QStringLiteral("Stima_BTN"), QStringLiteral("Estimate capacity..."),
+                                   QStringLiteral("Estimates the capacity through the work zone from its layout and "
+                                                  "writes it into the main window's capacity"));
+    for (QPushButton* button : {guide1, guide2, check, estimate, copy}) {
         // Never narrower than its text.
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         commands->addWidget(button);
@@ -90,6 +94,13 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
     connect(guide2, &QPushButton::clicked, this, [this] { ApplyGuide(&MileAndHalfGuide); });
     connect(check, &QPushButton::clicked, this, &TVerificaChiusura::Verifica_BTNClick);
     connect(copy, &QPushButton::clicked, this, &TVerificaChiusura::Copia_BTNClick);
+    connect(estimate, &QPushButton::clicked, this, [this] {
+        auto* dialog = new TStimaCapacita(decimalSeparator_, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this,
+                [this, dialog] { emit UseRequested(ClosureInput::Capacity, dialog->Proposal()->ClosureCapacity); });
+        dialog->open();
+    });
 
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("Stato_LAB"));

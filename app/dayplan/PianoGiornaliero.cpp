@@ -30,6 +30,7 @@
 #include "MeasureText.h"
 #include "NumberText.h"
 #include "SideWindow.h"
+#include "StimaCapacita.h"
 
 namespace zorvanta {
 
@@ -118,6 +119,11 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
                                 defaults.ClosureCapacity);
     drop_ = AddField(fields, QStringLiteral("Calo_capacita"), QStringLiteral("Calo di capacita' Capacity drop"),
                      QStringLiteral("[%]"), defaults.DropPercent);
+    // Beside the capacities and the drop it fills.
+    QPushButton* estimate = CommandButton(QStringLiteral("Stima_BTN"), QStringLiteral("Estimate..."),
+                                          QStringLiteral("Estimates the capacities and the drop from the work zone's layout"));
+    grid->addWidget(estimate, 2, 3, 3, 1, Qt::AlignVCenter);
+    connect(estimate, &QPushButton::clicked, this, &TPianoGiornaliero::Stima_BTNClick);
 
     siteAndLimits_ = new QLabel;
     siteAndLimits_->setObjectName(QStringLiteral("Sito_LAB"));
@@ -377,6 +383,21 @@ void TPianoGiornaliero::ShowResults()
     });
     mapChart_->SetContents(ClosureMapChart(*windows_));
     mapChart_->SetReadoutSource([windows](double hour, double, DecimalSeparator) { return ClosureMapReadout(windows, hour); });
+}
+
+void TPianoGiornaliero::Stima_BTNClick()
+{
+    auto* dialog = new TStimaCapacita(decimalSeparator_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const CapacityProposal& proposal = *dialog->Proposal();
+        openCapacity_->setText(Text(WholeNumberText(proposal.OpenCapacity)));
+        closureCapacity_->setText(Text(WholeNumberText(proposal.ClosureCapacity)));
+        if (proposal.DropPercent)
+            drop_->setText(Text(FixedNumberText(*proposal.DropPercent, 1, decimalSeparator_)));
+        Calcola_BTNClick();
+    });
+    dialog->open();
 }
 
 void TPianoGiornaliero::Esempio_BTNClick()

@@ -58,6 +58,8 @@ public slots:
     /// Reads the closure fields and the shared site and limits, and checks again (Enter in a
     /// field, the Check button, a change of the counts or of the site and limits).
     void Calcola_BTNClick();
+    /// Opens the capacity estimate; Use there fills the capacities and the drop and checks again.
+    void Stima_BTNClick();
     /// Fills an example weekday of 15-minute counts.
     void Esempio_BTNClick();
     /// Reads a counts file the user chooses.

@@ -1,0 +1,145 @@
+#include "CapacityTexts.h"
+
+#include <cmath>
+#include <string>
+
+#include "MeasureText.h"
+#include "NumberText.h"
+#include "WorkZoneCapacity.h"
+
+namespace zorvanta {
+
+namespace {
+
+constexpr double kMetresPerFoot = 0.3048;
+
+double ReadNumber(const char* field, const QString& text, DecimalSeparator separator)
+{
+    const std::string typed = text.trimmed().toStdString();
+    const std::optional<double> value = ParseDecimalNumber(typed, separator.Utf8());
+    if (!value)
+        throw ConversionError(std::string(field) + ": '" + text.toStdString() + "' is not a number");
+    return *value;
+}
+
+std::int32_t ReadLanes(const char* field, const QString& text, DecimalSeparator separator)
+{
+    const double lanes = ReadNumber(field, text, separator);
+    if (!(lanes >= 1.0 && lanes <= 20.0 && lanes == std::floor(lanes)))
+        throw ConversionError(std::string(field) + ": '" + text.toStdString() + "' is not a whole number of lanes from 1 to 20");
+    return static_cast<std::int32_t>(lanes);
+}
+
+/// A percentage from 0 to `most`, refused in the user's own terms.
+double ReadPercent(const char* field, const QString& text, double most, DecimalSeparator separator)
+{
+    const double percent = ReadNumber(field, text, separator);
+    if (!(percent >= 0.0 && percent <= most))
+        throw ConversionError(std::string(field) + ": '" + text.toStdString() + "' is not from 0 to " +
+                              WholeNumberText(static_cast<std::int64_t>(most)) + " %");
+    return percent;
+}
+
+void Check(const std::optional<std::string>& error)
+{
+    if (error)
+        throw ConversionError(*error);
+}
+
+std::int32_t VehiclesPerHour(double value) { return static_cast<std::int32_t>(std::lround(value)); }
+
+}  // namespace
+
+CapacityFormTexts DefaultCapacityFormTexts(DecimalSeparator separator)
+{
+    CapacityFormTexts texts;
+    texts.LanesNormal = QStringLiteral("3");
+    texts.LanesOpen = QStringLiteral("2");
+    texts.TruckPercent = QStringLiteral("10");
+    texts.TruckEquivalent = QStringLiteral("2");
+    texts.CapacityWithoutWorkZone = QStringLiteral("2300");
+    texts.WorkIntensity = QStringLiteral("0");
+    texts.RampAdjustment = QStringLiteral("0");
+    texts.LateralClearanceFeet = QStringLiteral("0");
+    texts.DropPercent = QString::fromStdString(FixedNumberText(13.4, 1, separator));
+    return texts;
+}
+
+CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparator separator)
+{
+    const auto number = [separator](double value, int decimals) {
+        return QString::fromStdString(FixedNumberText(value, decimals, separator));
+    };
+    const std::int32_t lanesNormal = ReadLanes("Lanes normally", texts.LanesNormal, separator);
+    const std::int32_t lanesOpen = ReadLanes("Lanes open", texts.LanesOpen, separator);
+    const double truckShare = ReadPercent("Share of trucks", texts.TruckPercent, 100.0, separator) / 100.0;
+    const double truckEquivalent = ReadNumber("Truck equivalent", texts.TruckEquivalent, separator);
+    const double withoutWorkZone = ReadNumber("Capacity without the work zone", texts.CapacityWithoutWorkZone, separator);
+    if (!(withoutWorkZone > 0.0 && withoutWorkZone <= 5000.0))
+        throw ConversionError("Capacity without the work zone: '" + texts.CapacityWithoutWorkZone.toStdString() +
+                              "' is not from above 0 to 5000 pc/h/ln");
+    if (lanesOpen > lanesNormal)
+        throw ConversionError("Lanes open: " + WholeNumberText(lanesOpen) + " is not from 1 to the " +
+                              WholeNumberText(lanesNormal) + " lanes normally open");
+
+    CapacityProposal proposal{};
+    const double heavy = HeavyVehicleFactor(truckShare, truckEquivalent);
+    const QString heavyStep = QStringLiteral("Heavy-vehicle factor f_HV = 1 / (1 + %1 x (%2 - 1)) = %3")
+                                  .arg(number(truckShare, 3), number(truckEquivalent, 2), number(heavy, 3));
+    if (texts.Method == CapacityMethod::ShortTerm2010) {
+        const ShortTermCapacityInputs inputs{lanesOpen, truckShare, truckEquivalent,
+                                             ReadNumber("Work intensity", texts.WorkIntensity, separator),
+                                             ReadNumber("Ramp adjustment", texts.RampAdjustment, separator)};
+        Check(ValidateWorkZone(inputs));
+        const double capacity = ShortTermWorkZoneCapacity(inputs);
+        proposal.ClosureCapacity = VehiclesPerHour(capacity);
+        proposal.Steps << heavyStep
+                       << QStringLiteral("Per open lane: (1600 + %1 - %2) pc/h/ln x %3 = %4 veh/h")
+                              .arg(number(inputs.WorkIntensity, 0), number(inputs.RampAdjustment, 0), number(heavy, 3),
+                                   number(capacity / lanesOpen, 0))
+                       << QStringLiteral("Through %1 open lanes: %2 veh/h").arg(lanesOpen).arg(proposal.ClosureCapacity);
+    } else {
+        const WorkZoneLayout layout{lanesNormal,
+                                    lanesOpen,
+                                    texts.ConesOrDrums,
+                                    texts.Rural,
+                                    texts.Night,
+                                    ReadNumber("Lateral clearance", texts.LateralClearanceFeet, separator),
+                                    ReadPercent("Capacity drop", texts.DropPercent, 50.0, separator) / 100.0,
+                                    withoutWorkZone,
+                                    truckShare,
+                                    truckEquivalent};
+        Check(ValidateWorkZone(layout));
+        const WorkZoneEstimate estimate = EstimateWorkZoneCapacity(layout);
+        proposal.ClosureCapacity = VehiclesPerHour(estimate.Capacity);
+        proposal.DropPercent = layout.CapacityDrop * 100.0;
+        const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+        proposal.Steps
+            << QStringLiteral("Open share OR = %1 / %2 = %3; severity LCSI = 1 / (OR x %1) = %4")
+                   .arg(lanesOpen)
+                   .arg(lanesNormal)
+                   .arg(number(double(lanesOpen) / lanesNormal, 3), number(estimate.SeverityIndex, 3))
+            << QStringLiteral("Queue discharge QDR = 2093 - 154 x %1 - 194 x %2 - 179 x %3 + 9 x %4 ft (%5 m) - 59 x %6 "
+                              "= %7 pc/h/ln")
+                   .arg(number(estimate.SeverityIndex, 3), flag(layout.ConesOrDrums), flag(layout.Rural),
+                        number(layout.LateralClearanceFeet, 1), number(layout.LateralClearanceFeet * kMetresPerFoot, 2),
+                        flag(layout.Night), number(estimate.QueueDischargePerLane, 1))
+            << QStringLiteral("Capacity = QDR / (1 - %1) = %2 pc/h/ln, at most %3: adjustment %4")
+                   .arg(number(layout.CapacityDrop, 3), number(estimate.CapacityPerLane, 0), number(withoutWorkZone, 0),
+                        number(estimate.CapacityPerLane / withoutWorkZone, 3))
+            << heavyStep
+            << QStringLiteral("Through %1 open lanes: queue discharge %2 veh/h, capacity %3 veh/h")
+                   .arg(lanesOpen)
+                   .arg(VehiclesPerHour(estimate.QueueDischarge))
+                   .arg(proposal.ClosureCapacity);
+    }
+    const double open = withoutWorkZone * heavy * lanesNormal;
+    proposal.OpenCapacity = VehiclesPerHour(open);
+    proposal.Steps << QStringLiteral("Every lane open: %1 pc/h/ln x %2 x %3 lanes = %4 veh/h")
+                          .arg(number(withoutWorkZone, 0), number(heavy, 3))
+                          .arg(lanesNormal)
+                          .arg(proposal.OpenCapacity);
+    return proposal;
+}
+
+}  // namespace zorvanta

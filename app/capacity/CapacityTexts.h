@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+#include "DecimalSeparator.h"
+
+namespace zorvanta {
+
+/// The two ways of estimating a work zone's capacity.
+enum class CapacityMethod { ShortTerm2010, WorkZone7th };
+
+/// The capacity form's fields, as the user typed them. Units follow the HCM: passenger cars
+/// per hour per lane, feet.
+struct CapacityFormTexts {
+    CapacityMethod Method = CapacityMethod::WorkZone7th;
+    QString LanesNormal;
+    QString LanesOpen;
+    QString TruckPercent;             ///< share of trucks [%]
+    QString TruckEquivalent;          ///< passenger cars per truck
+    QString CapacityWithoutWorkZone;  ///< [pc/h/ln]
+    QString WorkIntensity;            ///< short-term only [pc/h/ln]
+    QString RampAdjustment;           ///< short-term only [pc/h/ln]
+    bool ConesOrDrums = true;         ///< work zone only
+    bool Rural = false;               ///< work zone only
+    bool Night = false;               ///< work zone only
+    QString LateralClearanceFeet;     ///< work zone only [ft]
+    QString DropPercent;              ///< work zone only: alpha [%]
+};
+
+/// The form as it opens: 3 lanes to 2, 10 % trucks counted as 2 cars, 2300 pc/h/ln without the
+/// work zone, medium work, drums, urban, day, no clearance, the 13.4 % drop.
+CapacityFormTexts DefaultCapacityFormTexts(DecimalSeparator decimalSeparator);
+
+/// What an estimate fills in, with each step's number in words.
+struct CapacityProposal {
+    std::int32_t OpenCapacity;         ///< every lane open [vehicles per hour]
+    std::int32_t ClosureCapacity;      ///< through the lanes left open [vehicles per hour]
+    std::optional<double> DropPercent; ///< the capacity drop, by the newer method only [%]
+    QStringList Steps;
+};
+
+/// Reads the form and estimates; throws ConversionError naming the field for a text that is not
+/// a number or a value out of its range.
+CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparator decimalSeparator);
+
+}  // namespace zorvanta

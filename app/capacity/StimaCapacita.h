@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+#include "CapacityTexts.h"
+#include "DecimalSeparator.h"
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zorvanta {
+
+/// The capacity estimate: a small form for a work zone's layout by either HCM method, each
+/// step's number shown as the fields change, and Use, which accepts the dialog with the
+/// capacities it proposes. Opened window-modal by the window that uses the numbers.
+class TStimaCapacita : public QDialog {
+    Q_OBJECT
+
+public:
+    TStimaCapacita(DecimalSeparator decimalSeparator, QWidget* parent);
+
+    /// What Use accepted; nothing before.
+    const std::optional<CapacityProposal>& Proposal() const { return proposal_; }
+
+public slots:
+    /// Reads the form; a complete one is accepted, a wrong field is named in the steps' place.
+    void Usa_BTNClick();
+
+private:
+    QLineEdit* AddField(const QString& stem, const QString& caption, const QString& unit, const QString& text);
+    QCheckBox* AddCheck(const QString& stem, const QString& caption, bool checked);
+    CapacityFormTexts FormTexts() const;
+    void ShowSteps();
+    void ShowMethodFields();
+
+    DecimalSeparator decimalSeparator_;
+    std::optional<CapacityProposal> proposal_;
+    QGridLayout* grid_ = nullptr;
+    QComboBox* method_ = nullptr;
+    QLineEdit* lanesNormal_ = nullptr;
+    QLineEdit* lanesOpen_ = nullptr;
+    QLineEdit* trucks_ = nullptr;
+    QLineEdit* equivalent_ = nullptr;
+    QLineEdit* withoutWorkZone_ = nullptr;
+    QLineEdit* intensity_ = nullptr;
+    QLineEdit* ramp_ = nullptr;
+    QLineEdit* clearance_ = nullptr;
+    QLabel* clearanceMetres_ = nullptr;
+    QLineEdit* drop_ = nullptr;
+    QCheckBox* cones_ = nullptr;
+    QCheckBox* rural_ = nullptr;
+    QCheckBox* night_ = nullptr;
+    QLabel* steps_ = nullptr;
+};
+
+}  // namespace zorvanta

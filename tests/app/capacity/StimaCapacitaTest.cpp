@@ -1,0 +1,128 @@
+// The capacity estimate: the form's texts read by method with each step in words, wrong fields
+// named, and Use filling the day plan's capacities and drop, or the main window's capacity from
+// the lane closure check; Cancel changes nothing.
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "CapacityTexts.h"
+#include "MainWindowHarness.h"
+#include "NumberText.h"
+#include "PianoGiornaliero.h"
+#include "StimaCapacita.h"
+#include "VerificaChiusura.h"
+
+namespace zorvanta {
+namespace {
+
+using apptest::MainWindowHarness;
+
+TEST(CapacityForm, EachMethodGivesItsStepsAndTheCapacitiesItFills)
+{
+    CapacityFormTexts texts = DefaultCapacityFormTexts(',');
+    // 3 to 2 lanes, drums, urban, day, 13,4 %, 10 % trucks as 2 cars, 2300 pc/h/ln.
+    const CapacityProposal newer = EstimateCapacity(texts, ',');
+    EXPECT_EQ(newer.ClosureCapacity, 3744) << "1783.5 / 0.866 = 2059.47 pc/h/ln, x 2 lanes / 1.1";
+    EXPECT_EQ(newer.OpenCapacity, 6273) << "2300 x 3 / 1.1";
+    ASSERT_TRUE(newer.DropPercent.has_value());
+    EXPECT_DOUBLE_EQ(*newer.DropPercent, 13.4);
+    EXPECT_TRUE(newer.Steps.join('\n').contains("= 1783,5 pc/h/ln")) << newer.Steps.join('\n').toStdString();
+    EXPECT_TRUE(newer.Steps.join('\n').contains("0 ft (0,00 m)"));
+
+    texts.Method = CapacityMethod::ShortTerm2010;
+    texts.LanesNormal = "2";
+    texts.LanesOpen = "1";
+    texts.TruckPercent = "29";
+    texts.WorkIntensity = "-160";
+    const CapacityProposal shortTerm = EstimateCapacity(texts, ',');
+    EXPECT_EQ(shortTerm.ClosureCapacity, 1116);
+    EXPECT_FALSE(shortTerm.DropPercent.has_value()) << "the 2010 method has no drop";
+
+    const struct {
+        void (*Break)(CapacityFormTexts&);
+        const char* Message;
+    } wrong[] = {
+        {[](CapacityFormTexts& t) { t.LanesOpen = "x"; }, "Lanes open: 'x' is not a number"},
+        {[](CapacityFormTexts& t) { t.LanesOpen = "4"; }, "Lanes open: 4 is not from 1 to the 3 lanes normally open"},
+        {[](CapacityFormTexts& t) { t.TruckPercent = "120"; }, "Share of trucks: '120' is not from 0 to 100 %"},
+        {[](CapacityFormTexts& t) { t.LateralClearanceFeet = "13"; }, "Lateral clearance: 13 is not from 0 to 12 ft"},
+        {[](CapacityFormTexts& t) { t.DropPercent = "60"; }, "Capacity drop: '60' is not from 0 to 50 %"},
+    };
+    for (const auto& c : wrong) {
+        CapacityFormTexts broken = DefaultCapacityFormTexts(',');
+        c.Break(broken);
+        try {
+            EstimateCapacity(broken, ',');
+            ADD_FAILURE() << c.Message;
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.Message(), c.Message);
+        }
+    }
+}
+
+template <typename T>
+T* TopLevel()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<T*>(top); found != nullptr && found->isVisible())
+            return found;
+    return nullptr;
+}
+
+TEST(CapacityEstimate, UseFillsTheDayPlanAndTheMainWindowsCapacity)
+{
+    MainWindowHarness main{'.'};
+    QTest::keyClick(&main.window, Qt::Key_D, Qt::ControlModifier);
+    auto* plan = TopLevel<TPianoGiornaliero>();
+    ASSERT_NE(plan, nullptr);
+    plan->findChild<QPushButton*>("Esempio_BTN")->click();
+
+    plan->findChild<QPushButton*>("Stima_BTN")->click();
+    auto* dialog = plan->findChild<TStimaCapacita*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Stima della capacita' - Capacity estimate");
+    // The method's own fields only.
+    EXPECT_TRUE(dialog->findChild<QLineEdit*>("Franco_TXT")->isVisibleTo(dialog));
+    EXPECT_FALSE(dialog->findChild<QLineEdit*>("Intensita_TXT")->isVisibleTo(dialog));
+    dialog->findChild<QLineEdit*>("Franco_TXT")->setText("6");
+    EXPECT_TRUE(dialog->findChild<QLabel*>("Franco_UNT")->text().contains("1.83 m")) << "metres beside feet";
+    dialog->findChild<QLineEdit*>("Corsie_aperte_TXT")->setText("9");
+    EXPECT_TRUE(dialog->findChild<QLabel*>("Passi_LAB")->text().startsWith("Lanes open: 9"));
+    dialog->findChild<QPushButton*>("Usa_BTN")->click();
+    EXPECT_TRUE(dialog->isVisible()) << "a wrong field keeps the form open";
+    dialog->findChild<QLineEdit*>("Corsie_aperte_TXT")->setText("1");
+    dialog->findChild<QPushButton*>("Usa_BTN")->click();
+    EXPECT_EQ(plan->findChild<QLineEdit*>("Capacita_aperta_TXT")->text(), "6273");
+    EXPECT_EQ(plan->findChild<QLineEdit*>("Calo_capacita_TXT")->text(), "13.4");
+    const QString closureCapacity = plan->findChild<QLineEdit*>("Capacita_chiusura_TXT")->text();
+    EXPECT_NE(closureCapacity, "1500");
+    EXPECT_EQ(plan->LastCheck().has_value(), true) << "checked again with the estimate";
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+
+    // Cancel changes nothing.
+    plan->findChild<QPushButton*>("Stima_BTN")->click();
+    dialog = TopLevel<TStimaCapacita>() ? TopLevel<TStimaCapacita>() : plan->findChild<TStimaCapacita*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("Corsie_aperte_TXT")->setText("2");
+    dialog->findChild<QPushButton*>("Annulla_BTN")->click();
+    EXPECT_EQ(plan->findChild<QLineEdit*>("Capacita_chiusura_TXT")->text(), closureCapacity);
+
+    // The lane closure check writes its estimate into the main window's capacity and processes.
+    QTest::keyClick(&main.window, Qt::Key_L, Qt::ControlModifier);
+    auto* check = TopLevel<TVerificaChiusura>();
+    ASSERT_NE(check, nullptr);
+    check->findChild<QPushButton*>("Stima_BTN")->click();
+    auto* checkDialog = check->findChild<TStimaCapacita*>();
+    ASSERT_NE(checkDialog, nullptr);
+    QAccessibleInterface* use = QAccessible::queryAccessibleInterface(checkDialog->findChild<QPushButton*>("Usa_BTN"));
+    ASSERT_NE(use->actionInterface(), nullptr);
+    use->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(main.window.findChild<QLineEdit*>("Capacita_TXT")->text(), QString("3744"));
+    EXPECT_EQ(main.Column(1).value(0), "4800") << "Processed: Vehicles Max of the defaults";
+}
+
+}  // namespace
+}  // namespace zorvanta
