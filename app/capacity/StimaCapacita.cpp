@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FormField.h"
 #include "MeasureText.h"
 #include "NumberText.h"
 #include "SideWindow.h"
@@ -93,20 +94,7 @@ TStimaCapacita::TStimaCapacita(DecimalSeparator decimalSeparator, QWidget* paren
 QLineEdit* TStimaCapacita::AddField(const QString& stem, const QString& caption, const QString& unit,
                                     const QString& text)
 {
-    const int row = grid_->rowCount();
-    auto* label = new QLabel(caption);
-    label->setObjectName(stem + QStringLiteral("_LAB"));
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(stem + QStringLiteral("_TXT"));
-    edit->setFixedWidth(80);
-    auto* unitLabel = new QLabel(unit);
-    unitLabel->setObjectName(stem + QStringLiteral("_UNT"));
-    label->setBuddy(edit);
-    edit->setAccessibleName(caption);
-    edit->setAccessibleDescription(unit);
-    grid_->addWidget(label, row, 0);
-    grid_->addWidget(edit, row, 1);
-    grid_->addWidget(unitLabel, row, 2);
+    QLineEdit* edit = AddFormField(*grid_, stem, caption, unit, text, 80);
     // Cheap arithmetic: every keystroke shows the steps anew, errors in words beside them.
     connect(edit, &QLineEdit::textChanged, this, &TStimaCapacita::ShowSteps);
     return edit;

@@ -15,6 +15,7 @@
 
 #include <utility>
 
+#include "FormField.h"
 #include "SideWindow.h"
 #include "StimaCapacita.h"
 #include "NumberText.h"
@@ -163,25 +164,13 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
 QLineEdit* TVerificaChiusura::AddField(const QString& stem, const QString& caption, const QString& unit,
                                        const QString& text)
 {
-    auto* grid = static_cast<QGridLayout*>(fields_->layout());
-    const int row = grid->rowCount();
-    auto* label = new QLabel(caption);
-    label->setObjectName(stem + QStringLiteral("_LAB"));
-    label->setWordWrap(true);
-    MakeWhiteText(label);
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(stem + QStringLiteral("_TXT"));
-    edit->setFixedWidth(kFieldWidth);
-    auto* unitLabel = new QLabel(unit);
-    unitLabel->setObjectName(stem + QStringLiteral("_UNT"));
-    MakeWhiteText(unitLabel);
-    label->setBuddy(edit);
-    edit->setAccessibleName(caption);
+    auto& grid = *static_cast<QGridLayout*>(fields_->layout());
+    QLineEdit* edit = AddFormField(grid, stem, caption, unit, text, kFieldWidth);
+    const int row = grid.rowCount() - 1;
+    static_cast<QLabel*>(grid.itemAtPosition(row, 0)->widget())->setWordWrap(true);
+    for (const int column : {0, 2})
+        MakeWhiteText(grid.itemAtPosition(row, column)->widget());
     edit->setAccessibleDescription(unit + QStringLiteral("; empty applies no limit; Enter checks again"));
-    grid->addWidget(label, row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(unitLabel, row, 2);
-    grid->setColumnStretch(0, 1);
     connect(edit, &QLineEdit::returnPressed, this, &TVerificaChiusura::Verifica_BTNClick);
     return edit;
 }

@@ -27,6 +27,7 @@
 #include "DayPlanCharts.h"
 #include "ExampleCounts.h"
 #include "FileWriting.h"
+#include "FormField.h"
 #include "MeasureText.h"
 #include "NumberText.h"
 #include "SideWindow.h"
@@ -238,22 +239,8 @@ const DayDemand& TPianoGiornaliero::Demand() const { return counts_->Demand(); }
 QLineEdit* TPianoGiornaliero::AddField(QWidget* fields, const QString& stem, const QString& caption,
                                        const QString& unit, const QString& text)
 {
-    auto* grid = static_cast<QGridLayout*>(fields->layout());
-    const int row = grid->rowCount();
-    auto* label = new QLabel(caption);
-    label->setObjectName(stem + QStringLiteral("_LAB"));
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(stem + QStringLiteral("_TXT"));
-    edit->setFixedWidth(kFieldWidth);
-    auto* unitLabel = new QLabel(unit);
-    unitLabel->setObjectName(stem + QStringLiteral("_UNT"));
-    label->setBuddy(edit);
-    edit->setAccessibleName(caption);
+    QLineEdit* edit = AddFormField(*static_cast<QGridLayout*>(fields->layout()), stem, caption, unit, text, kFieldWidth);
     edit->setAccessibleDescription(unit + QStringLiteral("; Enter checks again"));
-    grid->addWidget(label, row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(unitLabel, row, 2);
-    grid->setColumnStretch(0, 1);
     connect(edit, &QLineEdit::returnPressed, this, &TPianoGiornaliero::Calcola_BTNClick);
     return edit;
 }
