@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png, the README's picture of the main window after Process with
 # the default inputs, docs/readout.png, the same window with the pointer resting on the
-# lower chart and its read-out shown, and docs/scenarios.png, the Scenarios window with three
-# durations kept: builds the program in release mode if needed, runs it
+# lower chart and its read-out shown, docs/scenarios.png, the Scenarios window with three
+# durations kept, and docs/dayplan.png, the day plan with its example day: builds the program in
+# release mode if needed, runs it
 # on a virtual X display, clicks Process and captures the main window alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,7 +48,7 @@ done
 
 # Three scenarios: the defaults, then 3 and 4 hours typed into the duration field (the edit at
 # 194, 162 in the command column, 60 x 24), each processed with Enter and kept with Ctrl+K.
-# Each keep brings the Scenarios window to the front: let it come before going back.
+# The Scenarios window shows beside the main one, which keeps the keyboard.
 xdotool key --window "$window_id" ctrl+k
 sleep 1
 for hours in 3 4; do
@@ -60,11 +61,28 @@ for hours in 3 4; do
 done
 scenarios_id=$(timeout 30 xdotool search --sync --onlyvisible --name '^Scenari - Scenarios$' | head -n 1) ||
   { echo "The Scenarios window did not appear" >&2; exit 1; }
+# It may stand over part of the main window, which the typing above brought to the front.
+xdotool windowactivate --sync "$scenarios_id"
 sleep 1
 scenarios=$session/scenarios.png
 import -window "$scenarios_id" "png:$scenarios"
 
+# The day plan (Ctrl+D) with its example day: the button at 320, 120 of its client area.
+xdotool windowactivate --sync "$window_id"
+xdotool key ctrl+d
+dayplan_id=$(timeout 30 xdotool search --sync --onlyvisible --name '^Piano giornaliero - Day plan$' | head -n 1) ||
+  { echo "The day plan did not appear" >&2; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$dayplan_id")"
+xdotool mousemove --sync $((X + 320)) $((Y + 120)) click 1
+xdotool mousemove --sync 0 0
+sleep 1.5
+dayplan=$session/dayplan.png
+import -window "$dayplan_id" "png:$dayplan"
+
 mkdir -p docs
+convert "$dayplan" -strip -define png:compression-level=9 docs/dayplan.png
+echo "Wrote docs/dayplan.png ($(stat -c %s docs/dayplan.png) bytes)"
 convert "$scenarios" -strip -define png:compression-level=9 docs/scenarios.png
 echo "Wrote docs/scenarios.png ($(stat -c %s docs/scenarios.png) bytes)"
 convert "$shot" -strip -define png:compression-level=9 docs/screenshot.png
