@@ -1,7 +1,8 @@
 # What a screen reader finds through AT-SPI in the running program, after Process and two
 # scenarios kept: the windows as frames, the fields named by their captions, the command
 # icons as push buttons with a Press action, the results table, and the Scenarios window's
-# table with its columns, rows and a marked difference described in words.
+# table with its columns, rows and a marked difference described in words, and the day plan's
+# fields, counts table and buttons.
 # Run by atspi_view.sh with Debian's python3-pyatspi; prints what it found, exits 1 on a miss.
 import sys
 
@@ -39,7 +40,8 @@ if program is None:
 
 windows = sorted((program.getChildAtIndex(i).getRoleName(), program.getChildAtIndex(i).name)
                  for i in range(program.childCount))
-check("windows", windows, [("frame", "Kelbrum - Zorvanta"), ("frame", "Scenari - Scenarios")])
+check("windows", windows, [("frame", "Kelbrum - Zorvanta"), ("frame", "Piano giornaliero - Day plan"),
+                           ("frame", "Scenari - Scenarios")])
 
 field = find(program, "text", "Durata del fenomeno Duration of the phenomenon")
 check("duration field", field is not None, True)
@@ -60,6 +62,13 @@ if scenarios is not None:
 remove = find(program, "push button", "Remove")
 check("Remove button's actions",
       [remove.queryAction().getName(i) for i in range(remove.queryAction().nActions)][:1] if remove else None,
+      ["Press"])
+
+check("day plan's start field", find(program, "text", "Inizio Start") is not None, True)
+check("day plan's counts table", find(program, "table", "Counts") is not None, True)
+example = find(program, "push button", "Example day")
+check("Example day's actions",
+      [example.queryAction().getName(i) for i in range(example.queryAction().nActions)][:1] if example else None,
       ["Press"])
 
 sys.exit(1 if failures else 0)

@@ -34,7 +34,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 StartProgram "$program" || { echo "FAIL: the main window did not appear" >&2; exit 1; }
 
 # Process, keep; then 3 hours typed into the duration field (the edit at 194, 162 of the
-# command column, 60 x 24), Enter, keep. Each keep brings the Scenarios window to the front.
+# command column, 60 x 24), Enter, keep; then the day plan (Ctrl+D).
 ClickInWindow $((14 + 21)) $((210 + 21))
 xdotool key --window "$window_id" ctrl+k
 sleep 1
@@ -45,6 +45,10 @@ xdotool type 3
 xdotool key Return ctrl+k
 timeout 30 xdotool search --sync --onlyvisible --name '^Scenari - Scenarios$' >/dev/null ||
   { echo "FAIL: the Scenarios window did not appear" >&2; exit 1; }
+xdotool windowactivate --sync "$window_id"
+xdotool key ctrl+d
+timeout 30 xdotool search --sync --onlyvisible --name '^Piano giornaliero - Day plan$' >/dev/null ||
+  { echo "FAIL: the day plan did not appear" >&2; exit 1; }
 sleep 1
 
 timeout 60 /usr/bin/python3 "$here/atspi_view.py"
