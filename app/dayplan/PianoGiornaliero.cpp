@@ -418,7 +418,11 @@ void TPianoGiornaliero::Apri_conteggi_BTNClick()
         QFile file(*fileName);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(("Cannot read " + *fileName + ": " + file.errorString()).toStdString());
-        const QByteArray bytes = file.read(16 * 1024 * 1024);
+        // A week of 5-minute counts takes a few tens of kilobytes: a far larger file is not one.
+        constexpr qint64 kLargestCountsFile = 16 * 1024 * 1024;
+        if (file.size() > kLargestCountsFile)
+            throw std::runtime_error((*fileName + QStringLiteral(" is too large for a file of counts")).toStdString());
+        const QByteArray bytes = file.readAll();
         // A file is a whole day or week: it never goes into part of the counts.
         counts_->SetDemand(ReadCounts(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                       decimalSeparator_));
