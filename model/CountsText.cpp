@@ -48,7 +48,11 @@ std::vector<std::string_view> Fields(std::string_view line, bool commaSeparates)
 std::string Quoted(std::string_view text)
 {
     constexpr std::size_t kShown = 40;
-    return "'" + std::string(text.substr(0, kShown)) + (text.size() > kShown ? "...'" : "'");
+    // Appended piece by piece: GCC 12 at -O3 warns falsely about the concatenation's copy.
+    std::string quoted(1, '\'');
+    quoted.append(text.substr(0, kShown));
+    quoted.append(text.size() > kShown ? "...'" : "'");
+    return quoted;
 }
 
 [[noreturn]] void Reject(std::size_t line, const std::string& why)
