@@ -1,6 +1,5 @@
 #include "CountsTableModel.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "CountsText.h"
@@ -15,23 +14,16 @@ CountsTableModel::CountsTableModel(DecimalSeparator decimalSeparator, QObject* p
 
 void CountsTableModel::SetDemand(DayDemand demand)
 {
+    // Same rows: the view keeps its current cell and scroll place, and an open editor survives.
+    if (demand.IntervalMinutes == demand_.IntervalMinutes && demand.Counts.size() == demand_.Counts.size()) {
+        demand_ = std::move(demand);
+        if (!demand_.Counts.empty())
+            emit dataChanged(index(0, 1), index(rowCount() - 1, 1));
+        return;
+    }
     beginResetModel();
     demand_ = std::move(demand);
     endResetModel();
-    emit CountsChanged();
-}
-
-void CountsTableModel::PasteFrom(int firstRow, const std::vector<std::int32_t>& counts)
-{
-    const auto first = static_cast<std::size_t>(std::max(firstRow, 0));
-    if (first + counts.size() > demand_.Counts.size())
-        throw std::runtime_error(WholeNumberText(static_cast<std::int64_t>(counts.size())) +
-                                 " counts pasted from interval " + WholeNumberText(static_cast<std::int64_t>(first) + 1) +
-                                 " run past the last of the " +
-                                 WholeNumberText(static_cast<std::int64_t>(demand_.Counts.size())) + " intervals");
-    std::copy(counts.begin(), counts.end(), demand_.Counts.begin() + static_cast<std::ptrdiff_t>(first));
-    emit dataChanged(index(static_cast<int>(first), 1), index(static_cast<int>(first + counts.size()) - 1, 1));
-    emit CountsChanged();
 }
 
 int CountsTableModel::rowCount(const QModelIndex& parent) const
@@ -78,7 +70,7 @@ bool CountsTableModel::setData(const QModelIndex& index, const QVariant& value, 
         const std::vector<std::int32_t> counts = ReadCountValues(value.toString().toStdString(), decimalSeparator_);
         if (counts.size() != 1)
             throw ConversionError("'" + value.toString().toStdString() + "' is not one count");
-        demand_.Counts[static_cast<std::size_t>(index.row())] = counts.front();
+        return editHandler_ && editHandler_(static_cast<std::size_t>(index.row()), counts.front());
     } catch (const ConversionError& error) {
         const QString message = QString::fromStdString(error.Message());
         // The cell's own place, not the line of a one-line text.
@@ -86,9 +78,6 @@ bool CountsTableModel::setData(const QModelIndex& index, const QVariant& value, 
                           (message.startsWith(QStringLiteral("Line 1: ")) ? message.mid(8) : message));
         return false;
     }
-    emit dataChanged(index, index);
-    emit CountsChanged();
-    return true;
 }
 
 }  // namespace zorvanta

@@ -74,7 +74,7 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
     countsView_->setAccessibleDescription(QStringLiteral(
         "Vehicles counted in each interval from midnight; type a count in place or paste a column (Ctrl+V)"));
     countsRow->addWidget(countsView_);
-    connect(counts_, &CountsTableModel::CountsChanged, this, &TPianoGiornaliero::Recompute);
+    counts_->SetEditHandler([this](std::size_t row, std::int32_t count) { return EditCount(row, count); });
     connect(counts_, &CountsTableModel::EditRejected, this, [this](const QString& message) {
         hooks_.RunCommand([message] { throw ConversionError(message.toStdString()); });
     });
@@ -177,19 +177,16 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
     answerRow(permitted_, useBestStart_, QStringLiteral("Inizio_migliore"), QStringLiteral("Use the least-delay start"),
               QStringLiteral("Writes this start into the Start field and checks again"));
     connect(useLongest_, &QPushButton::clicked, this, [this] {
-        if (windows_) {
-            duration_->setText(Text(DurationText(LongestPassingDayClosure(Demand(), closure_, settings_.Site,
-                                                                          settings_.Limits))));
-            Calcola_BTNClick();
-        }
+        if (plan_.Check)
+            UseFieldTexts({{duration_, Text(DurationText(plan_.LongestFromStart))}});
     });
     connect(useBestStart_, &QPushButton::clicked, this, [this] {
-        if (windows_ && windows_->LeastDelayStart) {
-            const std::int32_t start = *windows_->LeastDelayStart;
-            start_->setText((start >= kMinutesPerDay ? Text(WholeNumberText(start / kMinutesPerDay + 1)) + QLatin1Char(' ')
-                                                     : QString()) +
-                            Text(ClockTimeText(start % kMinutesPerDay)));
-            Calcola_BTNClick();
+        if (plan_.Windows && plan_.Windows->LeastDelayStart) {
+            const std::int32_t start = *plan_.Windows->LeastDelayStart;
+            UseFieldTexts({{start_, (start >= kMinutesPerDay ? Text(WholeNumberText(start / kMinutesPerDay + 1)) +
+                                                                   QLatin1Char(' ')
+                                                             : QString()) +
+                                        Text(ClockTimeText(start % kMinutesPerDay))}});
         }
     });
 
@@ -228,7 +225,7 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
     }
 
     resize(kClientSize);
-    settings_ = hooks_.SiteAndLimits();
+    plan_ = Compute(Demand());
     ShowResults();
 }
 
@@ -267,51 +264,85 @@ DayClosureFieldTexts TPianoGiornaliero::FieldTexts() const
 
 void TPianoGiornaliero::Calcola_BTNClick()
 {
-    hooks_.RunCommand([this] { Recompute(); });
+    hooks_.RunCommand([this] { Apply(Demand()); });
 }
 
-void TPianoGiornaliero::Recompute()
+TPianoGiornaliero::Plan TPianoGiornaliero::Compute(const DayDemand& demand) const
 {
-    // Everything is read and computed before anything shown changes.
-    const ClosureSettings settings = hooks_.SiteAndLimits();
-    const DayClosure closure = ReadDayClosure(FieldTexts(), decimalSeparator_);
-    const DayDemand& demand = Demand();
-    if (demand.Counts.empty()) {
-        settings_ = settings;
-        closure_ = closure;
-        ShowResults();
-        return;
-    }
-    if (const std::optional<std::string> error = ValidateDay(demand, closure, settings.Site))
+    Plan plan;
+    plan.Settings = hooks_.SiteAndLimits();
+    plan.Fields = FieldTexts();
+    plan.Closure = ReadDayClosure(plan.Fields, decimalSeparator_);
+    if (demand.Counts.empty())
+        return plan;
+    if (const std::optional<std::string> error = ValidateDay(demand, plan.Closure, plan.Settings.Site))
         throw ConversionError(*error);
-    const DayCheck check = CheckDayClosure(demand, closure, settings.Site, settings.Limits);
-    ClosureWindows windows(demand, closure, settings.Site, settings.Limits);
-    std::vector<DayCurvePoint> curves = DayClosureCurves(demand, closure);
-    settings_ = settings;
-    closure_ = closure;
-    check_ = check;
-    windows_ = std::move(windows);
-    curves_ = std::move(curves);
+    const ClosureSite& site = plan.Settings.Site;
+    const ClosureLimits& limits = plan.Settings.Limits;
+    plan.Check = CheckDayClosure(demand, plan.Closure, site, limits);
+    plan.Windows = ClosureWindows(demand, plan.Closure, site, limits);
+    plan.Curves = DayClosureCurves(demand, plan.Closure);
+    plan.LongestFromStart = LongestPassingDayClosure(demand, plan.Closure, site, limits);
+    return plan;
+}
+
+void TPianoGiornaliero::Apply(DayDemand demand, const QString& change)
+{
+    Plan plan = Compute(demand);
+    // Nothing below throws: the counts, the results and the charts change together.
+    counts_->SetDemand(std::move(demand));
+    plan_ = std::move(plan);
+    countsChange_ = change;
     ShowResults();
+}
+
+void TPianoGiornaliero::UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts)
+{
+    std::vector<std::pair<QLineEdit*, QString>> before;
+    for (const auto& [field, text] : texts) {
+        before.emplace_back(field, field->text());
+        field->setText(text);
+    }
+    hooks_.RunCommand([&] {
+        try {
+            Apply(Demand());
+        } catch (...) {
+            for (const auto& [field, text] : before)
+                field->setText(text);
+            throw;
+        }
+    });
+}
+
+bool TPianoGiornaliero::EditCount(std::size_t row, std::int32_t count)
+{
+    bool applied = false;
+    hooks_.RunCommand([&] {
+        DayDemand demand = Demand();
+        demand.Counts.at(row) = count;
+        Apply(std::move(demand));
+        applied = true;
+    });
+    return applied;
 }
 
 void TPianoGiornaliero::ShowResults()
 {
+    const ClosureSettings& settings = plan_.Settings;
     siteAndLimits_->setText(QStringLiteral("Site and limits, shared with the lane closure check: ") +
-                            SiteAndLimitsText(settings_, decimalSeparator_));
-    const bool empty = Demand().Counts.empty();
-    useLongest_->setEnabled(!empty && windows_.has_value());
-    useBestStart_->setEnabled(!empty && windows_ && windows_->LeastDelayStart.has_value());
-    if (empty || !check_) {
+                            SiteAndLimitsText(settings, decimalSeparator_));
+    useLongest_->setEnabled(plan_.Check && plan_.LongestFromStart > 0);
+    useBestStart_->setEnabled(plan_.Windows && plan_.Windows->LeastDelayStart.has_value());
+    if (!plan_.Check) {
         status_->setText(QStringLiteral("No counts yet: paste a column of counts copied from a spreadsheet (Ctrl+V), "
                                         "open a counts file, or try Example day."));
         results_->setRowCount(0);
         longest_->clear();
         permitted_->clear();
         // Empty charts that already say what they will show.
-        demandChart_->SetContents(DayDemandChart(DayDemand{60, {}}, closure_));
+        demandChart_->SetContents(DayDemandChart(DayDemand{60, {}}, plan_.Closure));
         curvesChart_->SetContents(DayCurvesChart({}));
-        queueChart_->SetContents(DayQueueChart({}, settings_.Site, settings_.Limits));
+        queueChart_->SetContents(DayQueueChart({}, settings.Site, settings.Limits));
         mapChart_->SetContents(ClosureMapChart(ClosureWindows{}));
         for (ChartView* chart : {demandChart_, curvesChart_, queueChart_, mapChart_})
             chart->SetReadoutSource({});
@@ -321,8 +352,9 @@ void TPianoGiornaliero::ShowResults()
     status_->setText(QStringLiteral("%1 counts of %2 minutes over a %3.")
                          .arg(demand.Counts.size())
                          .arg(demand.IntervalMinutes)
-                         .arg(ProfileMinutes(demand) == kMinutesPerDay ? QStringLiteral("day") : QStringLiteral("week")));
-    const QList<ResultRow> rows = DayResultRows(*check_, settings_, decimalSeparator_);
+                         .arg(ProfileMinutes(demand) == kMinutesPerDay ? QStringLiteral("day") : QStringLiteral("week")) +
+                     (countsChange_.isEmpty() ? QString() : QLatin1Char(' ') + countsChange_));
+    const QList<ResultRow> rows = DayResultRows(*plan_.Check, settings, decimalSeparator_);
     results_->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         auto* label = new QTableWidgetItem(rows[row].Label);
@@ -332,44 +364,46 @@ void TPianoGiornaliero::ShowResults()
         results_->setItem(row, 1, value);
     }
 
-    const std::int32_t longest = LongestPassingDayClosure(demand, closure_, settings_.Site, settings_.Limits);
+    const std::int32_t longest = plan_.LongestFromStart;
     longest_->setText(longest == 0 ? QStringLiteral("From this start no closure meets the limits.")
                                    : QStringLiteral("Longest closure that meets the limits from this start: ") +
                                          Text(DurationText(longest)) + QStringLiteral(" h"));
-    useLongest_->setEnabled(longest > 0);
-    const QString duration = Text(DurationText(closure_.DurationMinutes)) + QStringLiteral(" h");
-    if (windows_->PermittedStarts.empty()) {
+    const ClosureWindows& windows = *plan_.Windows;
+    const QString duration = Text(DurationText(plan_.Closure.DurationMinutes)) + QStringLiteral(" h");
+    if (windows.PermittedStarts.empty()) {
         permitted_->setText(QStringLiteral("A closure of ") + duration + QStringLiteral(" meets the limits from no start."));
     } else {
         permitted_->setText(QStringLiteral("A closure of ") + duration + QStringLiteral(" may start at ") +
-                            StartRangesText(windows_->PermittedStarts, windows_->StepMinutes) +
-                            QStringLiteral(". Least delay: from ") + Text(ClockTimeText(*windows_->LeastDelayStart)) +
+                            StartRangesText(windows.PermittedStarts, windows.StepMinutes) +
+                            QStringLiteral(". Least delay: from ") + Text(ClockTimeText(*windows.LeastDelayStart)) +
                             QStringLiteral(" (") +
-                            Text(FixedNumberText(windows_->LeastDelayVehicleHours, 1, decimalSeparator_)) +
+                            Text(FixedNumberText(windows.LeastDelayVehicleHours, 1, decimalSeparator_)) +
                             QStringLiteral(" veh-h)."));
     }
     for (QLabel* label : {longest_, permitted_})
         label->setAccessibleName(label->text());
 
+    // The read-outs keep their own copies: the plan may change while a chart is still shown.
     const DayDemand shownDemand = demand;
-    const DayClosure closure = closure_;
-    const ClosureSite site = settings_.Site;
-    const std::vector<DayCurvePoint> curves = curves_;
-    const ClosureWindows windows = *windows_;
-    demandChart_->SetContents(DayDemandChart(demand, closure_));
+    const DayClosure closure = plan_.Closure;
+    const ClosureSite site = settings.Site;
+    const std::vector<DayCurvePoint> curves = plan_.Curves;
+    const ClosureWindows shownWindows = windows;
+    demandChart_->SetContents(DayDemandChart(demand, closure));
     demandChart_->SetReadoutSource([shownDemand, closure](double hour, double, DecimalSeparator) {
         return DayDemandReadout(shownDemand, closure, hour);
     });
-    curvesChart_->SetContents(DayCurvesChart(curves_));
+    curvesChart_->SetContents(DayCurvesChart(curves));
     curvesChart_->SetReadoutSource([curves](double hour, double, DecimalSeparator separator) {
         return DayCurvesReadout(curves, hour, separator);
     });
-    queueChart_->SetContents(DayQueueChart(curves_, settings_.Site, settings_.Limits));
+    queueChart_->SetContents(DayQueueChart(curves, site, settings.Limits));
     queueChart_->SetReadoutSource([curves, site](double hour, double, DecimalSeparator) {
         return DayQueueReadout(curves, site, hour);
     });
-    mapChart_->SetContents(ClosureMapChart(*windows_));
-    mapChart_->SetReadoutSource([windows](double hour, double, DecimalSeparator) { return ClosureMapReadout(windows, hour); });
+    mapChart_->SetContents(ClosureMapChart(windows));
+    mapChart_->SetReadoutSource(
+        [shownWindows](double hour, double, DecimalSeparator) { return ClosureMapReadout(shownWindows, hour); });
 }
 
 void TPianoGiornaliero::Stima_BTNClick()
@@ -378,18 +412,19 @@ void TPianoGiornaliero::Stima_BTNClick()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const CapacityProposal& proposal = *dialog->Proposal();
-        openCapacity_->setText(Text(WholeNumberText(proposal.OpenCapacity)));
-        closureCapacity_->setText(Text(WholeNumberText(proposal.ClosureCapacity)));
+        std::vector<std::pair<QLineEdit*, QString>> texts{
+            {openCapacity_, Text(WholeNumberText(proposal.OpenCapacity))},
+            {closureCapacity_, Text(WholeNumberText(proposal.ClosureCapacity))}};
         if (proposal.DropPercent)
-            drop_->setText(Text(FixedNumberText(*proposal.DropPercent, 1, decimalSeparator_)));
-        Calcola_BTNClick();
+            texts.emplace_back(drop_, Text(FixedNumberText(*proposal.DropPercent, 1, decimalSeparator_)));
+        UseFieldTexts(texts);
     });
     dialog->open();
 }
 
 void TPianoGiornaliero::Esempio_BTNClick()
 {
-    hooks_.RunCommand([this] { counts_->SetDemand(ExampleDay(15)); });
+    hooks_.RunCommand([this] { Apply(ExampleDay(15)); });
 }
 
 void TPianoGiornaliero::ReadCountsText(const QString& text)
@@ -398,10 +433,26 @@ void TPianoGiornaliero::ReadCountsText(const QString& text)
     const std::string utf8 = text.toStdString();
     const std::vector<std::int32_t> values = ReadCountValues(utf8, decimalSeparator_);
     if (IntervalForCount(values.size()) || Demand().Counts.empty()) {
-        counts_->SetDemand(ReadCounts(utf8, decimalSeparator_));
+        Apply(ReadCounts(utf8, decimalSeparator_));
         return;
     }
-    counts_->PasteFrom(countsView_->currentIndex().isValid() ? countsView_->currentIndex().row() : 0, values);
+    DayDemand demand = Demand();
+    const std::size_t first = countsView_->currentIndex().isValid() ? static_cast<std::size_t>(countsView_->currentIndex().row()) : 0;
+    const std::size_t intervals = demand.Counts.size();
+    if (first + values.size() > intervals)
+        throw std::runtime_error(WholeNumberText(static_cast<std::int64_t>(values.size())) +
+                                 " counts pasted from interval " + WholeNumberText(static_cast<std::int64_t>(first) + 1) +
+                                 " run past the last of the " + WholeNumberText(static_cast<std::int64_t>(intervals)) +
+                                 " intervals");
+    std::copy(values.begin(), values.end(), demand.Counts.begin() + static_cast<std::ptrdiff_t>(first));
+    const std::int32_t interval = demand.IntervalMinutes;
+    const auto minuteOf = [interval](std::size_t row) { return static_cast<double>(row) * interval; };
+    const std::size_t last = first + values.size() - 1;
+    // The counts outside the pasted range stay as they were: say which ones changed.
+    Apply(std::move(demand), QStringLiteral("%1 counts pasted into %2%3.")
+                                 .arg(values.size())
+                                 .arg(Text(ClockTimeText(minuteOf(first))))
+                                 .arg(last > first ? QStringLiteral(" to ") + Text(ClockTimeText(minuteOf(last))) : QString()));
 }
 
 void TPianoGiornaliero::Incolla_BTNClick()
@@ -424,8 +475,7 @@ void TPianoGiornaliero::Apri_conteggi_BTNClick()
             throw std::runtime_error((*fileName + QStringLiteral(" is too large for a file of counts")).toStdString());
         const QByteArray bytes = file.readAll();
         // A file is a whole day or week: it never goes into part of the counts.
-        counts_->SetDemand(ReadCounts(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                      decimalSeparator_));
+        Apply(ReadCounts(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), decimalSeparator_));
     });
 }
 
@@ -442,15 +492,16 @@ void TPianoGiornaliero::Salva_conteggi_BTNClick()
 
 QList<ResultRow> TPianoGiornaliero::CopiedRows() const
 {
-    QList<ResultRow> rows{{QStringLiteral("Start"), Text(ClockTimeText(closure_.StartMinute))},
-                          {QStringLiteral("Duration"), Text(DurationText(closure_.DurationMinutes)) + QStringLiteral(" h")},
-                          {QStringLiteral("Open capacity"), Text(WholeNumberText(closure_.OpenCapacity)) + QStringLiteral(" veh/h")},
-                          {QStringLiteral("Closure capacity"), Text(WholeNumberText(closure_.ClosureCapacity)) + QStringLiteral(" veh/h")},
-                          {QStringLiteral("Capacity drop"), drop_->text() + QStringLiteral(" %")},
-                          {QStringLiteral("Site and limits"), SiteAndLimitsText(settings_, decimalSeparator_)}};
-    if (!check_)
+    const DayClosure& closure = plan_.Closure;
+    QList<ResultRow> rows{{QStringLiteral("Start"), Text(ClockTimeText(closure.StartMinute))},
+                          {QStringLiteral("Duration"), Text(DurationText(closure.DurationMinutes)) + QStringLiteral(" h")},
+                          {QStringLiteral("Open capacity"), Text(WholeNumberText(closure.OpenCapacity)) + QStringLiteral(" veh/h")},
+                          {QStringLiteral("Closure capacity"), Text(WholeNumberText(closure.ClosureCapacity)) + QStringLiteral(" veh/h")},
+                          {QStringLiteral("Capacity drop"), plan_.Fields.DropPercent.trimmed() + QStringLiteral(" %")},
+                          {QStringLiteral("Site and limits"), SiteAndLimitsText(plan_.Settings, decimalSeparator_)}};
+    if (!plan_.Check)
         return rows;
-    for (const ResultRow& row : DayResultRows(*check_, settings_, decimalSeparator_))
+    for (const ResultRow& row : DayResultRows(*plan_.Check, plan_.Settings, decimalSeparator_))
         rows.push_back({row.Label, ExactValue(row)});
     rows.push_back({QStringLiteral("Longest closure from this start"), longest_->text()});
     rows.push_back({QStringLiteral("Permitted starts"), permitted_->text()});
@@ -464,7 +515,7 @@ void TPianoGiornaliero::Copia_BTNClick()
 
 ReportContents TPianoGiornaliero::Report() const
 {
-    if (!check_)
+    if (!plan_.Check)
         throw std::runtime_error("Nothing to report: enter counts first");
     ReportContents report;
     report.Title = QStringLiteral("Zorvanta: day plan of a lane closure");

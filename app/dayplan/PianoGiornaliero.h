@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "ClosureTexts.h"
 #include "DayPlan.h"
@@ -50,13 +52,13 @@ public:
 
     /// The counts shown, and the last closure checked (nothing before the first check).
     const DayDemand& Demand() const;
-    const std::optional<DayCheck>& LastCheck() const { return check_; }
+    const std::optional<DayCheck>& LastCheck() const { return plan_.Check; }
     /// The page Ctrl+R writes.
     ReportContents Report() const;
 
 public slots:
     /// Reads the closure fields and the shared site and limits, and checks again (Enter in a
-    /// field, the Check button, a change of the counts or of the site and limits).
+    /// field, the Check button, a change of the site and limits in the lane closure check).
     void Calcola_BTNClick();
     /// Opens the capacity estimate; Use there fills the capacities and the drop and checks again.
     void Stima_BTNClick();
@@ -75,23 +77,39 @@ public slots:
     void Relazione_BTNClick();
 
 private:
+    /// What the window shows of one state of its counts and fields: all computed before any of
+    /// it is shown, so a failure leaves the previous state on screen whole.
+    struct Plan {
+        ClosureSettings Settings{};
+        DayClosureFieldTexts Fields;  ///< as typed when it was computed
+        DayClosure Closure{};
+        std::optional<DayCheck> Check;  ///< nothing without counts
+        std::optional<ClosureWindows> Windows;
+        std::vector<DayCurvePoint> Curves;
+        std::int32_t LongestFromStart = 0;
+    };
+
     QLineEdit* AddField(QWidget* fields, const QString& stem, const QString& caption, const QString& unit,
                         const QString& text);
     ChartView* AddChart(const QString& name, const QString& accessibleName, const QString& proposedFileName);
     DayClosureFieldTexts FieldTexts() const;
+    /// Computes the plan of these counts with the fields as typed; throws, changing nothing,
+    /// when either is not valid.
+    Plan Compute(const DayDemand& demand) const;
+    /// Shows these counts and their plan, `change` saying what just happened to the counts.
+    void Apply(DayDemand demand, const QString& change = {});
+    /// Writes texts into fields and checks again; on failure the fields get their texts back.
+    void UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts);
+    bool EditCount(std::size_t row, std::int32_t count);
     void ReadCountsText(const QString& text);
-    void Recompute();
     void ShowResults();
     QList<ResultRow> CopiedRows() const;
 
     DecimalSeparator decimalSeparator_;
     Hooks hooks_;
     CountsTableModel* counts_ = nullptr;
-    ClosureSettings settings_{};
-    DayClosure closure_{};
-    std::optional<DayCheck> check_;
-    std::optional<ClosureWindows> windows_;
-    std::vector<DayCurvePoint> curves_;
+    Plan plan_;
+    QString countsChange_;
 
     QTableView* countsView_ = nullptr;
     QLabel* status_ = nullptr;

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "ChartView.h"
 #include "CountsTableModel.h"
 #include "ExternalProgram.h"
@@ -166,6 +168,151 @@ TEST_F(DayPlanWindowTest, PastesOpensAndEditsCountsAndRefusesBadOnesChangingNoth
     Press("Apri_conteggi_BTN");
     EXPECT_EQ(window->Demand().Counts, before);
     EXPECT_EQ(main.reports.size(), 2) << main.reports.join('\n').toStdString();
+}
+
+/// Everything the window shows of its state, to tell whether a refused change left it whole.
+struct ShownState {
+    std::vector<std::int32_t> Counts;
+    QString Status;
+    QString Overall;
+    QString Longest;
+    bool operator==(const ShownState&) const = default;
+};
+
+TEST_F(DayPlanWindowTest, EveryChangeWithAWrongFieldIsRefusedNamingItAndChangesNothing)
+{
+    TPianoGiornaliero* window = Open();
+    Press("Esempio_BTN");
+    const auto shown = [&] {
+        return ShownState{window->Demand().Counts, Child<QLabel>("Stato_LAB")->text(), Cell("Overall"),
+                          Child<QLabel>("Durata_massima_LAB")->text()};
+    };
+    QString day;
+    for (int quarter = 0; quarter < 96; ++quarter)
+        day += QString::number(500 + quarter) + "\n";
+    saveTo = folder.filePath("day.csv");
+    QFile file(*saveTo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(day.toUtf8());
+    file.close();
+    auto* view = Child<QTableView>("Conteggi_TXT");
+
+    const struct {
+        const char* Name;
+        const char* WrittenField;  ///< the field the path writes itself, so never wrong there
+        std::function<void()> Change;
+    } paths[] = {
+        {"a count typed in place", "", [&] { view->model()->setData(view->model()->index(4, 1), "30"); }},
+        {"a whole day pasted", "", [&] {
+             QGuiApplication::clipboard()->setText(day);
+             Press("Incolla_BTN");
+         }},
+        {"a few counts pasted", "", [&] {
+             view->setCurrentIndex(view->model()->index(2, 1));
+             QGuiApplication::clipboard()->setText("7\n8\n");
+             Press("Incolla_BTN");
+         }},
+        {"a file opened", "", [&] {
+             openFrom = saveTo;
+             Press("Apri_conteggi_BTN");
+         }},
+        {"Example day", "", [&] { Press("Esempio_BTN"); }},
+        {"Use the longest closure", "Durata_TXT", [&] { Press("Usa_Durata_massima_BTN"); }},
+        {"Use the least-delay start", "Inizio_TXT", [&] { Press("Usa_Inizio_migliore_BTN"); }},
+        {"the site and limits changed in the lane closure check", "", [&] {
+             Press("Limiti_BTN");
+             TopLevel<TVerificaChiusura>()->findChild<QPushButton*>("Verifica_BTN")->click();
+         }},
+    };
+    const struct {
+        const char* Field;
+        const char* Text;
+        const char* Named;
+    } wrongFields[] = {
+        {"Inizio_TXT", "25:00", "Start: "},
+        {"Durata_TXT", "8 h", "Duration: "},
+        {"Capacita_aperta_TXT", "lots", "Open capacity: "},
+        {"Capacita_chiusura_TXT", "-1", "Closure capacity: "},
+        {"Calo_capacita_TXT", "60", "Capacity drop: "},
+    };
+    for (const auto& path : paths) {
+        for (const auto& wrong : wrongFields) {
+            if (QString::fromLatin1(path.WrittenField) == QString::fromLatin1(wrong.Field))
+                continue;
+            SCOPED_TRACE(std::string(path.Name) + " with " + wrong.Field + " '" + wrong.Text + "'");
+            auto* field = Child<QLineEdit>(wrong.Field);
+            const QString good = field->text();
+            const ShownState before = shown();
+            field->setText(QString::fromLatin1(wrong.Text));
+            path.Change();
+            ASSERT_EQ(main.reports.size(), 1) << main.reports.join('\n').toStdString();
+            EXPECT_TRUE(main.reports.front().startsWith(QString::fromLatin1(wrong.Named)))
+                << main.reports.front().toStdString();
+            EXPECT_TRUE(shown() == before) << "nothing changed";
+            EXPECT_EQ(field->text(), wrong.Text) << "the user's text stays for mending";
+            main.reports.clear();
+            field->setText(good);
+        }
+    }
+}
+
+TEST_F(DayPlanWindowTest, ACountsChangeTheNewStartRefusesLeavesTheOldCountsWhole)
+{
+    TPianoGiornaliero* window = Open();
+    QString week;
+    for (int hour = 0; hour < 168; ++hour)
+        week += QString::number(hour % 24 < 6 ? 300 : 1200) + "\n";
+    QGuiApplication::clipboard()->setText(week);
+    Press("Incolla_BTN");
+    Child<QLineEdit>("Inizio_TXT")->setText("5 07:00");
+    QTest::keyClick(Child<QLineEdit>("Inizio_TXT"), Qt::Key_Return);
+    ASSERT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    const QString status = Child<QLabel>("Stato_LAB")->text();
+    EXPECT_EQ(status, "168 counts of 60 minutes over a week.");
+
+    // A day cannot hold a start on its fifth day: refused whole, the week stays everywhere.
+    QGuiApplication::clipboard()->setText("100\n100\n100\n100\n100\n100\n100\n100\n100\n100\n100\n100\n"
+                                          "100\n100\n100\n100\n100\n100\n100\n100\n100\n100\n100\n100\n");
+    Press("Incolla_BTN");
+    ASSERT_EQ(main.reports.size(), 1);
+    EXPECT_TRUE(main.reports.front().startsWith("Start: ")) << main.reports.front().toStdString();
+    EXPECT_EQ(window->Demand().Counts.size(), 168u);
+    EXPECT_EQ(Child<QTableView>("Conteggi_TXT")->model()->rowCount(), 168);
+    EXPECT_EQ(Child<QLabel>("Stato_LAB")->text(), status);
+    saveTo = folder.filePath("week.csv");
+    Press("Salva_conteggi_BTN");
+    QFile saved(*saveTo);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().count('\n'), 169) << "a header and the week";
+}
+
+TEST_F(DayPlanWindowTest, APartialPasteSaysWhichIntervalsItFilled)
+{
+    TPianoGiornaliero* window = Open();
+    Press("Esempio_BTN");
+    const std::int32_t lastBefore = window->Demand().Counts.back();
+    QString counts;
+    for (int row = 0; row < 95; ++row)
+        counts += "7\n";
+    QGuiApplication::clipboard()->setText(counts);
+    auto* view = Child<QTableView>("Conteggi_TXT");
+    view->setCurrentIndex(view->model()->index(0, 1));
+    Press("Incolla_BTN");
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    EXPECT_EQ(Child<QLabel>("Stato_LAB")->text(), "96 counts of 15 minutes over a day. 95 counts pasted into 00:00 to 23:30.");
+    EXPECT_EQ(window->Demand().Counts[94], 7);
+    EXPECT_EQ(window->Demand().Counts.back(), lastBefore);
+
+    // Ending exactly at the last interval is a paste too; one more runs past it and is refused.
+    view->setCurrentIndex(view->model()->index(94, 1));
+    QGuiApplication::clipboard()->setText("8\n9\n");
+    Press("Incolla_BTN");
+    EXPECT_EQ(Child<QLabel>("Stato_LAB")->text(), "96 counts of 15 minutes over a day. 2 counts pasted into 23:30 to 23:45.");
+    EXPECT_EQ(window->Demand().Counts.back(), 9);
+    QGuiApplication::clipboard()->setText("1\n2\n3\n");
+    Press("Incolla_BTN");
+    ASSERT_EQ(main.reports.size(), 1);
+    EXPECT_EQ(window->Demand().Counts.back(), 9);
 }
 
 TEST_F(DayPlanWindowTest, SharesTheLaneClosureChecksSiteAndLimits)
