@@ -56,6 +56,12 @@ bool IsLongQueueRuleApplied(const ClosureLimits& limits) noexcept
     return IsLimitApplied(limits.LongQueueMetres) && IsLimitApplied(limits.LongQueueHours);
 }
 
+bool MeetsLimit(double measure, double limit) noexcept
+{
+    constexpr double kRelativeTolerance = 1e-9;
+    return measure <= limit + std::fabs(limit) * kRelativeTolerance;
+}
+
 ClosureCheck CheckClosure(const QueueInputs& inputs, const ClosureSite& site, const ClosureLimits& limits) noexcept
 {
     // No queue forms.
@@ -87,9 +93,10 @@ ClosureCheck CheckClosure(const QueueInputs& inputs, const ClosureSite& site, co
                                        (queue - longQueue) / static_cast<double>(clearing);
     }
 
-    check.Passes = (!IsLimitApplied(limits.MaxQueueMetres) || check.LongestQueueMetres <= limits.MaxQueueMetres) &&
-                   (!IsLimitApplied(limits.MaxWaitMinutes) || check.LongestWaitMinutes <= limits.MaxWaitMinutes) &&
-                   (!longQueueRule || check.HoursOverLongQueue <= limits.LongQueueHours);
+    check.Passes =
+        (!IsLimitApplied(limits.MaxQueueMetres) || MeetsLimit(check.LongestQueueMetres, limits.MaxQueueMetres)) &&
+        (!IsLimitApplied(limits.MaxWaitMinutes) || MeetsLimit(check.LongestWaitMinutes, limits.MaxWaitMinutes)) &&
+        (!longQueueRule || MeetsLimit(check.HoursOverLongQueue, limits.LongQueueHours));
     return check;
 }
 

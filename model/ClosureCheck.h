@@ -35,6 +35,13 @@ bool IsLimitApplied(double limit) noexcept;
 /// True when the long-queue rule is applied: both of its values are.
 bool IsLongQueueRuleApplied(const ClosureLimits& limits) noexcept;
 
+/// Whether a measure meets its limit: at most the limit, a measure equal to it included. The
+/// measures are doubles, and one that equals its limit exactly for the inputs given (the 20
+/// minutes of 0.2 x 100) can come out a few units in its last place above it; so a measure above
+/// its limit by at most a billionth of it meets it. That is far above any such rounding and far
+/// below any difference that matters on the road (a micrometre in a kilometre).
+bool MeetsLimit(double measure, double limit) noexcept;
+
 /// Measures the closure's queue against the limits. Total: never fails.
 ClosureCheck CheckClosure(const QueueInputs& inputs, const ClosureSite& site, const ClosureLimits& limits) noexcept;
 

@@ -153,13 +153,11 @@ double LongestWait(const std::vector<Breakpoint>& points)
     return longest;
 }
 
-bool Meets(double measure, double limit) { return measure <= limit; }
-
 bool PassesLimits(const DayCheck& check, const ClosureLimits& limits)
 {
-    return (!IsLimitApplied(limits.MaxQueueMetres) || Meets(check.LongestQueueMetres, limits.MaxQueueMetres)) &&
-           (!IsLimitApplied(limits.MaxWaitMinutes) || Meets(check.LongestWaitMinutes, limits.MaxWaitMinutes)) &&
-           (!IsLongQueueRuleApplied(limits) || Meets(check.HoursOverLongQueue, limits.LongQueueHours));
+    return (!IsLimitApplied(limits.MaxQueueMetres) || MeetsLimit(check.LongestQueueMetres, limits.MaxQueueMetres)) &&
+           (!IsLimitApplied(limits.MaxWaitMinutes) || MeetsLimit(check.LongestWaitMinutes, limits.MaxWaitMinutes)) &&
+           (!IsLongQueueRuleApplied(limits) || MeetsLimit(check.HoursOverLongQueue, limits.LongQueueHours));
 }
 
 }  // namespace

@@ -141,10 +141,12 @@ QList<ResultRow> VerdictRows(const ClosureLimits& limits, double queueMetres, do
     const auto verdict = [](bool applied, bool meets) {
         return !applied ? QStringLiteral("not applied") : meets ? QStringLiteral("meets") : QStringLiteral("exceeds");
     };
-    return {{QStringLiteral("Queue length limit"), verdict(IsLimitApplied(limits.MaxQueueMetres), queueMetres <= limits.MaxQueueMetres)},
-            {QStringLiteral("Wait limit"), verdict(IsLimitApplied(limits.MaxWaitMinutes), waitMinutes <= limits.MaxWaitMinutes)},
+    return {{QStringLiteral("Queue length limit"),
+             verdict(IsLimitApplied(limits.MaxQueueMetres), MeetsLimit(queueMetres, limits.MaxQueueMetres))},
+            {QStringLiteral("Wait limit"),
+             verdict(IsLimitApplied(limits.MaxWaitMinutes), MeetsLimit(waitMinutes, limits.MaxWaitMinutes))},
             {QStringLiteral("Long queue rule"),
-             verdict(IsLongQueueRuleApplied(limits), hoursOverLongQueue <= limits.LongQueueHours)},
+             verdict(IsLongQueueRuleApplied(limits), MeetsLimit(hoursOverLongQueue, limits.LongQueueHours))},
             {QStringLiteral("Overall"), verdict(true, passes) + QStringLiteral(" the limits")}};
 }
 

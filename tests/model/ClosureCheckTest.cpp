@@ -38,6 +38,8 @@ const std::vector<CheckRow> kCheckRows = {
     // Q = 2000 vehicles: 2000 x 7.5 / 2 m, 2000 / 1000 x 60 min.
     {"DefaultsExceedBoth", cases::kDefaults, kTwoLanes, kQueueAndWait, {2000, 7500, 120, 0, false}},
     {"MeasuresEqualToTheirLimitsPass", cases::kDefaults, kTwoLanes, {7500, 120, 0, 0}, {2000, 7500, 120, 0, true}},
+    // 25 vehicles served at 3 an hour wait 500 minutes, which 25 / 3 x 60 rounds to 500.00000000000006.
+    {"WaitEqualToItsLimitWhateverTheRounding", {0, 28, 3, 1}, {1, 7.5}, {0, 500, 0, 0}, {25, 187.5, 25.0 / 3 * 60, 0, true}},
     {"QueueJustOverItsLimit", cases::kDefaults, kTwoLanes, {7499.999, 0, 0, 0}, {2000, 7500, 120, 0, false}},
     {"WaitJustOverItsLimit", cases::kDefaults, kTwoLanes, {0, 119.999, 0, 0}, {2000, 7500, 120, 0, false}},
     {"NoLimitAppliedPasses", cases::kDefaults, kTwoLanes, kNoLimits, {2000, 7500, 120, 0, true}},
@@ -90,6 +92,10 @@ struct InverseRow {
 // <= 20 gives C >= 942.9. A capacity at or below the normal flow never clears a queue.
 const std::vector<InverseRow> kInverseRows = {
     {"DefaultsByWait", cases::kDefaults, kQueueAndWait, 0, 1715, 1166},
+    // 25 an hour more than 3 served for d hours wait 500 d <= 1000 minutes: d = 2 exactly, though
+    // 50 / 3 x 60 is 1000.0000000000001 in doubles; (P - 3) / 3 x 60 <= 1000 gives P = 53 exactly
+    // the same way, and (28 - C) / C x 60 <= 1000 gives C >= 1.6.
+    {"WaitEqualToItsLimitWhateverTheRounding", {0, 28, 3, 1}, {0, 1000, 0, 0}, 2, 2, 53},
     {"SmallerPeak", {800, 1100, 1000, 2}, kQueueAndWait, 3, 943, 1166},
     {"NoLimitsEverythingPasses", cases::kDefaults, kNoLimits, kMax32, kMin32, kMax32},
     {"CapacityBelowNormalFlow", {1200, 2000, 1000, 2}, kQueueAndWait, 0, 1715, 1000},

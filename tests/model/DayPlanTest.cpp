@@ -2,6 +2,7 @@
 // limit at its edge, the longest passing closure found by bisection, and the closure windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -91,7 +92,7 @@ TEST(DayClosure, CurvesStartAtTheClosureAndMeetWhereTheQueueClears)
 
 // Each limit met at exact equality, exceeded one step below: 400 vehicles (3000 m), a 24-minute
 // wait, and 1.2 hours above 1500 m.
-TEST(DayClosure, EachLimitMeetsAtItsMeasureAndFailsJustBelow)
+TEST(DayClosure, EachLimitMeetsAtItsMeasureAndFailsBelowIt)
 {
     const DayDemand demand = FlatDay(1000);
     const DayClosure closure{600, 120, 2000, 800, 0.0};
@@ -102,8 +103,9 @@ TEST(DayClosure, EachLimitMeetsAtItsMeasureAndFailsJustBelow)
     EXPECT_TRUE(CheckDayClosure(demand, closure, kSite, exact).Passes);
     for (double ClosureLimits::*limit :
          {&ClosureLimits::MaxQueueMetres, &ClosureLimits::MaxWaitMinutes, &ClosureLimits::LongQueueHours}) {
+        // A millionth is far past the rounding a limit allows and far below any real difference.
         ClosureLimits tighter = exact;
-        tighter.*limit = std::nextafter(exact.*limit, 0.0);
+        tighter.*limit = exact.*limit * (1.0 - 1e-6);
         EXPECT_FALSE(CheckDayClosure(demand, closure, kSite, tighter).Passes);
     }
     // A queue that never clears fails any limit, and passes only when none is applied.
@@ -112,6 +114,58 @@ TEST(DayClosure, EachLimitMeetsAtItsMeasureAndFailsJustBelow)
     const DayCheck withRule = CheckDayClosure(demand, endless, kSite, {0, 0, 1e9, 1e9});
     EXPECT_EQ(withRule.HoursOverLongQueue, kInfinity);
     EXPECT_FALSE(withRule.Passes);
+}
+
+struct AtLimitCase {
+    const char* Name;
+    DayDemand Demand;
+    DayClosure Closure;  ///< its duration takes the measure exactly to the limit
+    ClosureSite Site;
+    ClosureLimits Limits;
+};
+
+/// Counts of `perHour` vehicles an hour in intervals of `interval` minutes.
+DayDemand FlatDayIn(std::int32_t interval, std::int32_t perHour)
+{
+    return {interval, std::vector<std::int32_t>(static_cast<std::size_t>(kMinutesPerDay / interval),
+                                                perHour * interval / 60)};
+}
+
+TEST(DayClosure, AMeasureEqualToItsLimitByHandMeetsItAndOneMinuteMoreDoesNot)
+{
+    const std::vector<AtLimitCase> cases = {
+        // 1000 arrive, 800 leave: the vehicle arriving 80 minutes in leaves at 1:40, as the lanes
+        // reopen: it waits 0.2 x 100 = 20 minutes.
+        {"wait, hourly counts", FlatDayIn(60, 1000), {1380, 100, 3600, 800, 0.0}, {1, 7.5}, {0, 20, 0, 0}},
+        // 200 an hour for 1:40 is 333 1/3 vehicles, 7.5 m each in two lanes: 1250 m.
+        {"queue length, hourly counts", FlatDayIn(60, 1000), {1380, 100, 3600, 800, 0.0}, {2, 7.5}, {1250, 0, 0, 0}},
+        // 600 an hour for an hour, cleared at 600 an hour: above 300 vehicles (2250 m) from 0:30 to 1:30.
+        {"long queue, hourly counts", FlatDayIn(60, 1000), {600, 60, 1600, 400, 0.0}, {1, 7.5}, {0, 0, 2250, 1}},
+        // 900 an hour through the closure, 810 with a 10 % drop, against 1000 arriving: the vehicle
+        // arriving at 0.81 of the closure leaves as it ends, after 0.19 x 100 = 19 minutes.
+        {"wait, 15-minute counts and a drop", FlatDayIn(15, 1000), {420, 100, 2000, 900, 0.1}, {1, 6}, {0, 19, 0, 0}},
+        // 190 an hour for 1:40 is 316 2/3 vehicles, 6 m each: 1900 m.
+        {"queue length, 15-minute counts and a drop", FlatDayIn(15, 1000), {420, 100, 2000, 900, 0.1}, {1, 6},
+         {1900, 0, 0, 0}},
+        // For 2 hours the queue grows by 190 an hour to 380, then falls by 800 an hour (1800
+        // leave): above 190 (1140 m) from 1:00 to 2:14.25, 1.2375 hours.
+        {"long queue, 15-minute counts and a drop", FlatDayIn(15, 1000), {420, 120, 2000, 900, 0.1}, {1, 6},
+         {0, 0, 1140, 1.2375}},
+    };
+    for (const AtLimitCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(ValidateDay(c.Demand, c.Closure, c.Site), std::nullopt);
+        EXPECT_TRUE(CheckDayClosure(c.Demand, c.Closure, c.Site, c.Limits).Passes);
+        DayClosure longer = c.Closure;
+        ++longer.DurationMinutes;
+        EXPECT_FALSE(CheckDayClosure(c.Demand, longer, c.Site, c.Limits).Passes);
+        EXPECT_EQ(LongestPassingDayClosure(c.Demand, c.Closure, c.Site, c.Limits), c.Closure.DurationMinutes);
+        const ClosureWindows windows(c.Demand, c.Closure, c.Site, c.Limits);
+        const auto step = static_cast<std::size_t>(c.Closure.StartMinute / windows.StepMinutes);
+        EXPECT_EQ(windows.LongestPassingMinutes.at(step), c.Closure.DurationMinutes);
+        EXPECT_NE(std::find(windows.PermittedStarts.begin(), windows.PermittedStarts.end(), c.Closure.StartMinute),
+                  windows.PermittedStarts.end());
+    }
 }
 
 TEST(DayClosure, ValidationNamesTheFirstFieldOutOfRange)
