@@ -141,7 +141,7 @@ TEST(ClosureRows, MeasuresAreRoundedForReadingAndKeptInFull)
 
 // A measure equal to its limit meets it, in its own row as in the overall one; a limit a hair
 // below the measure is exceeded there alone.
-TEST(ClosureRows, EachVerdictRowMeetsAtExactEquality)
+TEST(ClosureRows, EachVerdictRowMeetsAtEqualityAndExceedsBelowIt)
 {
     const QueueInputs inputs = cases::kDefaults;
     const ClosureSite site{2, 7.5};
@@ -168,8 +168,9 @@ TEST(ClosureRows, EachVerdictRowMeetsAtExactEquality)
     EXPECT_EQ(verdicts(limits), QStringList({"meets", "meets", "meets", "meets the limits"}));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Row);
+        // A millionth below: past what a measure's rounding may exceed its limit by.
         ClosureLimits tighter = limits;
-        tighter.*row.Limit = std::nextafter(limits.*row.Limit, 0.0);
+        tighter.*row.Limit = limits.*row.Limit * (1.0 - 1e-6);
         const QStringList texts = verdicts(tighter);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(texts[i], std::string(rows[i].Row) == row.Row ? "exceeds" : "meets") << rows[i].Row;
