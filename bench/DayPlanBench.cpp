@@ -1,6 +1,8 @@
-// The day plan on a week of 15-minute counts (672 intervals): one closure checked, the longest
-// passing closure from one start, and the closure map (the longest passing closure from every
-// start, and the permitted starts of a 4-hour closure).
+// The day plan on a week of counts: one closure checked, the longest passing closure from one
+// start, and the closure map (the longest passing closure from every start, and the permitted
+// starts of a 4-hour closure). Each on 15-minute counts (672 intervals) and on 5-minute ones
+// (2016), and on two roads: two lanes of 1800 an hour with one closed, and the worst case, an
+// open road near capacity whose queues take hours to clear once the lanes reopen.
 #include <benchmark/benchmark.h>
 
 #include "DayPlan.h"
@@ -11,34 +13,59 @@ namespace {
 
 const ClosureSite kSite{2, 7.5};
 const ClosureLimits kLimits{3200, 20, 1600, 2};
-// Two lanes of 1800 an hour, one left open, the work-zone capacity drop.
-constexpr DayClosure kNightClosure{22 * 60, 8 * 60, 3600, 1800, 0.134};
+
+/// A night closure of `hours` from 22:00 on the road the benchmark's second argument names:
+/// 0 two lanes of 1800 an hour, one left open; 1 an open road of 2000 an hour, whose standing
+/// queue leaves at 1732 an hour, below the evening peak, and 1000 through the closure.
+DayClosure NightClosure(std::int64_t road, std::int32_t hours)
+{
+    return road == 0 ? DayClosure{22 * 60, hours * 60, 3600, 1800, 0.134} : DayClosure{22 * 60, hours * 60, 2000, 1000, 0.134};
+}
+
+void Cases(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"interval", "nearCapacity"});
+    for (const std::int64_t interval : {15, 5})
+        for (const std::int64_t road : {0, 1})
+            benchmark->Args({interval, road});
+}
 
 void CheckOneClosure(benchmark::State& state)
 {
-    const DayDemand week = ExampleWeek(15);
+    const DayDemand week = ExampleWeek(static_cast<std::int32_t>(state.range(0)));
+    const DayClosure closure = NightClosure(state.range(1), 8);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CheckDayClosure(week, kNightClosure, kSite, kLimits));
+        benchmark::DoNotOptimize(CheckDayClosure(week, closure, kSite, kLimits));
 }
-BENCHMARK(CheckOneClosure)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckOneClosure)->Apply(Cases)->Unit(benchmark::kMicrosecond);
 
 void LongestClosureFromOneStart(benchmark::State& state)
 {
-    const DayDemand week = ExampleWeek(15);
+    const DayDemand week = ExampleWeek(static_cast<std::int32_t>(state.range(0)));
+    const DayClosure closure = NightClosure(state.range(1), 8);
     for (auto _ : state)
-        benchmark::DoNotOptimize(LongestPassingDayClosure(week, kNightClosure, kSite, kLimits));
+        benchmark::DoNotOptimize(LongestPassingDayClosure(week, closure, kSite, kLimits));
 }
-BENCHMARK(LongestClosureFromOneStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LongestClosureFromOneStart)->Apply(Cases)->Unit(benchmark::kMicrosecond);
 
 void ClosureMapOfAWeek(benchmark::State& state)
 {
-    const DayDemand week = ExampleWeek(15);
-    DayClosure closure = kNightClosure;
-    closure.DurationMinutes = 4 * 60;
+    const DayDemand week = ExampleWeek(static_cast<std::int32_t>(state.range(0)));
+    const DayClosure closure = NightClosure(state.range(1), 4);
     for (auto _ : state)
         benchmark::DoNotOptimize(ClosureWindows(week, closure, kSite, kLimits));
 }
-BENCHMARK(ClosureMapOfAWeek)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClosureMapOfAWeek)->Apply(Cases)->Unit(benchmark::kMillisecond);
+
+/// Without limits every closure passes, so every check follows its queue until it clears.
+void ClosureMapOfAWeekWithoutLimits(benchmark::State& state)
+{
+    const DayDemand week = ExampleWeek(static_cast<std::int32_t>(state.range(0)));
+    const DayClosure closure = NightClosure(state.range(1), 4);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ClosureWindows(week, closure, kSite, ClosureLimits{0, 0, 0, 0}));
+}
+BENCHMARK(ClosureMapOfAWeekWithoutLimits)->Apply(Cases)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvanta

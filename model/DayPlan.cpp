@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ClosureTrials.h"
 #include "NumberText.h"
 
 namespace zorvanta {
@@ -91,75 +92,6 @@ Simulation Simulate(const DayDemand& demand, const DayClosure& closure)
 
 double Departed(const Breakpoint& point) { return point.Arrived - point.Queue; }
 
-/// Walks up a non-decreasing curve through the points, level by rising level: the first and the
-/// last minute at which it stands at the level (where it rises through it, both are that one
-/// minute). Each walk passes every point once.
-template <typename Height>
-class LevelWalk {
-public:
-    LevelWalk(const std::vector<Breakpoint>& points, Height height) : points_(points), height_(height) {}
-
-    std::pair<double, double> MinutesAt(double level)
-    {
-        while (reached_ < points_.size() && height_(points_[reached_]) < level)
-            ++reached_;
-        beyond_ = std::max(beyond_, reached_);
-        while (beyond_ < points_.size() && height_(points_[beyond_]) <= level)
-            ++beyond_;
-        return {MinuteAt(reached_, level), MinuteAt(beyond_, level)};
-    }
-
-private:
-    /// On the step that ends at point `index`, where the curve stands at `level`.
-    double MinuteAt(std::size_t index, double level) const
-    {
-        if (index >= points_.size())
-            return points_.back().Minute;
-        const Breakpoint& to = points_[index];
-        if (index == 0 || height_(to) == level)
-            return to.Minute;
-        const Breakpoint& from = points_[index - 1];
-        const double rise = height_(to) - height_(from);
-        return rise > 0.0 ? from.Minute + (level - height_(from)) / rise * (to.Minute - from.Minute) : to.Minute;
-    }
-
-    const std::vector<Breakpoint>& points_;
-    Height height_;
-    std::size_t reached_ = 0;  ///< the first point at or above the level
-    std::size_t beyond_ = 0;   ///< the first point above it
-};
-
-/// The greatest horizontal distance between the curves: at each level where either bends, the
-/// vehicles just below and just above it, so a pause of either curve counts as a supremum.
-double LongestWait(const std::vector<Breakpoint>& points)
-{
-    std::vector<double> levels;
-    levels.reserve(2 * points.size());
-    for (const Breakpoint& point : points) {
-        levels.push_back(point.Arrived);
-        levels.push_back(Departed(point));
-    }
-    std::sort(levels.begin(), levels.end());
-    const auto arrivedOf = [](const Breakpoint& point) { return point.Arrived; };
-    const auto departedOf = [](const Breakpoint& point) { return Departed(point); };
-    LevelWalk arrivals(points, arrivedOf);
-    LevelWalk departures(points, departedOf);
-    double longest = 0.0;
-    for (const double level : levels) {
-        const auto [arrivedFirst, arrivedLast] = arrivals.MinutesAt(level);
-        const auto [leftFirst, leftLast] = departures.MinutesAt(level);
-        longest = std::max({longest, leftFirst - arrivedFirst, leftLast - arrivedLast});
-    }
-    return longest;
-}
-
-bool PassesLimits(const DayCheck& check, const ClosureLimits& limits)
-{
-    return (!IsLimitApplied(limits.MaxQueueMetres) || MeetsLimit(check.LongestQueueMetres, limits.MaxQueueMetres)) &&
-           (!IsLimitApplied(limits.MaxWaitMinutes) || MeetsLimit(check.LongestWaitMinutes, limits.MaxWaitMinutes)) &&
-           (!IsLongQueueRuleApplied(limits) || MeetsLimit(check.HoursOverLongQueue, limits.LongQueueHours));
-}
-
 }  // namespace
 
 std::int32_t ProfileMinutes(const DayDemand& demand) noexcept
@@ -213,78 +145,37 @@ std::vector<DayCurvePoint> DayClosureCurves(const DayDemand& demand, const DayCl
 DayCheck CheckDayClosure(const DayDemand& demand, const DayClosure& closure, const ClosureSite& site,
                          const ClosureLimits& limits)
 {
-    const Simulation simulation = Simulate(demand, closure);
-    const bool longRule = IsLongQueueRuleApplied(limits);
-    DayCheck check{};
-    if (!simulation.Cleared) {
-        check = {kInfinity, kInfinity, kInfinity, kInfinity, longRule ? kInfinity : 0.0, kInfinity, false};
-        check.Passes = PassesLimits(check, limits);
-        return check;
-    }
-    const std::vector<Breakpoint>& points = simulation.Points;
-    const double metresPerVehicle = site.MetresPerVehicle / site.Lanes;
-    double longest = 0.0;
-    double area = 0.0;
-    double overLong = 0.0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        longest = std::max(longest, points[i].Queue);
-        if (i == 0)
-            continue;
-        const Breakpoint& from = points[i - 1];
-        const Breakpoint& to = points[i];
-        const double step = to.Minute - from.Minute;
-        area += (from.Queue + to.Queue) / 2.0 * step;
-        if (longRule) {
-            // The queue is straight over the step: the share of it above the long-queue length.
-            const double above0 = from.Queue * metresPerVehicle - limits.LongQueueMetres;
-            const double above1 = to.Queue * metresPerVehicle - limits.LongQueueMetres;
-            if (above0 > 0.0 && above1 > 0.0)
-                overLong += step;
-            else if (above0 > 0.0 || above1 > 0.0)
-                overLong += step * std::max(above0, above1) / std::fabs(above1 - above0);
-        }
-    }
-    check.LongestQueueVehicles = longest;
-    check.LongestQueueMetres = longest * metresPerVehicle;
-    check.LongestWaitMinutes = LongestWait(points);
-    check.TotalDelayVehicleHours = area / 60.0;
-    check.HoursOverLongQueue = overLong / 60.0;
-    check.ClearedAtMinute = closure.StartMinute + points.back().Minute;
-    check.Passes = PassesLimits(check, limits);
-    return check;
+    ClosureTrials trials(demand, closure, site, limits, closure.StartMinute, closure.StartMinute);
+    trials.SetStart(closure.StartMinute);
+    return trials.Check(closure.DurationMinutes);
 }
 
 std::int32_t LongestPassingDayClosure(const DayDemand& demand, const DayClosure& closure, const ClosureSite& site,
                                       const ClosureLimits& limits)
 {
-    const auto passesFor = [&](std::int32_t minutes) {
-        DayClosure trial = closure;
-        trial.DurationMinutes = minutes;
-        return CheckDayClosure(demand, trial, site, limits).Passes;
-    };
-    if (passesFor(kMinutesPerWeek))
-        return kMinutesPerWeek;
-    // Bisection between a passing and a failing duration: the answer passes and one minute
-    // more fails, whatever the rounding of the measures.
-    std::int32_t passing = 0;
-    std::int32_t failing = kMinutesPerWeek;
-    while (failing - passing > 1) {
-        const std::int32_t middle = passing + (failing - passing) / 2;
-        (passesFor(middle) ? passing : failing) = middle;
-    }
-    return passing;
+    ClosureTrials trials(demand, closure, site, limits, closure.StartMinute, closure.StartMinute);
+    trials.SetStart(closure.StartMinute);
+    // A closure of no minutes forms no queue: it always passes.
+    return trials.LongestPassing(0);
 }
 
 ClosureWindows::ClosureWindows(const DayDemand& demand, const DayClosure& closure, const ClosureSite& site,
-                               const ClosureLimits& limits)
+                               const ClosureLimits& limits, std::stop_token stop)
     : StepMinutes(demand.IntervalMinutes)
 {
     const std::int32_t minutes = ProfileMinutes(demand);
-    for (std::int32_t start = 0; start < minutes; start += StepMinutes) {
-        DayClosure trial = closure;
-        trial.StartMinute = start;
-        LongestPassingMinutes.push_back(LongestPassingDayClosure(demand, trial, site, limits));
-        const DayCheck check = CheckDayClosure(demand, trial, site, limits);
+    ClosureTrials trials(demand, closure, site, limits, 0, minutes - StepMinutes);
+    std::int32_t longest = 0;
+    for (std::int32_t start = 0; start < minutes && !stop.stop_requested(); start += StepMinutes) {
+        trials.SetStart(start);
+        // A closure that passes from one start passes from the next for what is left of it:
+        // it closes the lanes over part of the same time.
+        std::int32_t passing = std::max(0, longest - StepMinutes);
+        if (passing > 0 && !trials.Passes(passing))
+            passing = 0;
+        longest = trials.LongestPassing(passing);
+        LongestPassingMinutes.push_back(longest);
+        const DayCheck check = trials.Check(closure.DurationMinutes);
         if (!check.Passes)
             continue;
         PermittedStarts.push_back(start);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,10 @@ std::int32_t LongestPassingDayClosure(const DayDemand& demand, const DayClosure&
 /// which it passes and the one with the least total delay, the earliest on a tie.
 struct ClosureWindows {
     ClosureWindows() = default;
+    /// Once `stop` is requested it stops where it is, its lists cut short: for a computation on
+    /// another thread whose answer is no longer wanted.
     ClosureWindows(const DayDemand& demand, const DayClosure& closure, const ClosureSite& site,
-                   const ClosureLimits& limits);
+                   const ClosureLimits& limits, std::stop_token stop = {});
 
     std::int32_t StepMinutes = 0;                     ///< the counts' interval
     std::vector<std::int32_t> LongestPassingMinutes;  ///< per start minute k * StepMinutes

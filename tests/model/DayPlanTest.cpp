@@ -90,6 +90,94 @@ TEST(DayClosure, CurvesStartAtTheClosureAndMeetWhereTheQueueClears)
     }
 }
 
+/// The measures read off the curves the closure's queue is followed along, the slow way: the
+/// queue at each breakpoint, the area step by step, and the wait as the longest horizontal
+/// distance between the curves at every height either bends at, vehicles just below and just
+/// above it.
+DayCheck MeasuredOnTheCurves(const std::vector<DayCurvePoint>& curves, const ClosureSite& site, double longQueueMetres)
+{
+    DayCheck check{};
+    const double metresPerVehicle = site.MetresPerVehicle / site.Lanes;
+    const auto reached = [&](double level, bool arrived, bool beyond) {
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            const double height = arrived ? curves[i].Arrived : curves[i].Departed;
+            if (beyond ? height > level : height >= level) {
+                if (i == 0)
+                    return curves[0].Minute;
+                const double before = arrived ? curves[i - 1].Arrived : curves[i - 1].Departed;
+                if (beyond)  // the last minute at the level: where the step that leaves it begins
+                    return before == level ? curves[i - 1].Minute : curves[i - 1].Minute +
+                        (level - before) / (height - before) * (curves[i].Minute - curves[i - 1].Minute);
+                return curves[i - 1].Minute + (level - before) / (height - before) * (curves[i].Minute - curves[i - 1].Minute);
+            }
+        }
+        return curves.back().Minute;
+    };
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const double queue = curves[i].Arrived - curves[i].Departed;
+        check.LongestQueueVehicles = std::max(check.LongestQueueVehicles, queue);
+        for (const double level : {curves[i].Arrived, curves[i].Departed}) {
+            check.LongestWaitMinutes = std::max({check.LongestWaitMinutes, reached(level, false, false) - reached(level, true, false),
+                                                 reached(level, false, true) - reached(level, true, true)});
+        }
+        if (i == 0)
+            continue;
+        const double before = curves[i - 1].Arrived - curves[i - 1].Departed;
+        const double step = curves[i].Minute - curves[i - 1].Minute;
+        check.TotalDelayVehicleHours += (before + queue) / 2 * step / 60;
+        const double above0 = before * metresPerVehicle - longQueueMetres;
+        const double above1 = queue * metresPerVehicle - longQueueMetres;
+        if (above0 > 0 && above1 > 0)
+            check.HoursOverLongQueue += step / 60;
+        else if (above0 > 0 || above1 > 0)
+            check.HoursOverLongQueue += step * std::max(above0, above1) / std::fabs(above1 - above0) / 60;
+    }
+    check.LongestQueueMetres = check.LongestQueueVehicles * metresPerVehicle;
+    check.ClearedAtMinute = curves.back().Minute;
+    return check;
+}
+
+// The check measures the queue from the counts without following it to the end: over random
+// days, closures and drops it finds what the followed curves show.
+TEST(DayClosure, MeasuresAgreeWithTheFollowedCurves)
+{
+    std::mt19937 random(1213);
+    const std::int32_t intervals[] = {10, 15, 20, 30, 60};
+    const auto uniform = [&random](std::int32_t low, std::int32_t high) {
+        return std::uniform_int_distribution<std::int32_t>(low, high)(random);
+    };
+    int queued = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        DayDemand demand{intervals[uniform(0, 4)], {}};
+        const std::int32_t perHour = uniform(100, 3000);
+        for (std::int32_t minute = 0; minute < kMinutesPerDay; minute += demand.IntervalMinutes)
+            demand.Counts.push_back(uniform(0, 1) * uniform(0, perHour) * demand.IntervalMinutes / 60);
+        const std::int32_t open = uniform(perHour / 2, 4000);
+        const DayClosure closure{uniform(0, kMinutesPerDay - 1), uniform(0, 600), open, uniform(0, open),
+                                 uniform(0, 4) * 0.05};
+        const ClosureSite site{uniform(1, 3), 7.5};
+        const ClosureLimits limits{0, 0, uniform(100, 2000) * 1.0, 1};
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        ASSERT_EQ(ValidateDay(demand, closure, site), std::nullopt);
+        const DayCheck check = CheckDayClosure(demand, closure, site, limits);
+        const std::vector<DayCurvePoint> curves = DayClosureCurves(demand, closure);
+        if (std::isinf(check.ClearedAtMinute)) {
+            EXPECT_GT(curves.back().Minute - closure.StartMinute, kDayAnalysisMinutes - 1) << "it never clears";
+            continue;
+        }
+        const DayCheck expected = MeasuredOnTheCurves(curves, site, limits.LongQueueMetres);
+        queued += expected.LongestQueueVehicles > 0;
+        const auto near = [](double actual, double wanted) { return std::fabs(actual - wanted) <= 1e-9 * (1 + std::fabs(wanted)); };
+        EXPECT_PRED2(near, check.LongestQueueVehicles, expected.LongestQueueVehicles);
+        EXPECT_PRED2(near, check.LongestQueueMetres, expected.LongestQueueMetres);
+        EXPECT_PRED2(near, check.LongestWaitMinutes, expected.LongestWaitMinutes);
+        EXPECT_PRED2(near, check.TotalDelayVehicleHours, expected.TotalDelayVehicleHours);
+        EXPECT_PRED2(near, check.HoursOverLongQueue, expected.HoursOverLongQueue);
+        EXPECT_PRED2(near, check.ClearedAtMinute, expected.ClearedAtMinute);
+    }
+    EXPECT_GT(queued, 100) << "most closures build a queue";
+}
+
 // Each limit met at exact equality, exceeded one step below: 400 vehicles (3000 m), a 24-minute
 // wait, and 1.2 hours above 1500 m.
 TEST(DayClosure, EachLimitMeetsAtItsMeasureAndFailsBelowIt)
