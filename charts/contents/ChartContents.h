@@ -45,6 +45,12 @@ struct ChartSeries {
     std::uint32_t Fill = 0;
 };
 
+/// A tick of an axis with a label of its own.
+struct AxisTick {
+    double X;
+    std::string Label;  ///< UTF-8
+};
+
 /// Everything a chart shows, as a plain value.
 struct ChartContents {
     std::string Title;                 ///< empty: no title drawn, its space goes to the plot
@@ -53,6 +59,8 @@ struct ChartContents {
     std::vector<ChartSeries> Series;
     std::string XLabel = "Tempo";      ///< UTF-8, the bottom axis's caption
     std::string YLabel = "Veicoli";    ///< UTF-8, the left axis's caption
+    /// The bottom axis's ticks, each labelled; empty: numbered ticks, as many as fit.
+    std::vector<AxisTick> XTicks{};
 };
 
 }  // namespace zorvanta

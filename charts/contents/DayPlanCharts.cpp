@@ -15,6 +15,7 @@ namespace {
 constexpr std::uint32_t kDemandBlue = 0xFF4A7DC4;
 constexpr std::uint32_t kClosureShade = 0x40FF8C00;  // a quarter-opaque orange
 constexpr std::uint32_t kOrange = 0xFFD55E00;
+constexpr std::uint32_t kDayLine = 0xFF808080;
 
 std::string Whole(double value) { return FixedNumberText(value, 0); }
 
@@ -204,16 +205,34 @@ std::optional<HoverReadout> DayQueueReadout(const std::vector<DayCurvePoint>& cu
     return HoverReadout{hour, {{hour, metres, kBlue}}, {"Time " + Clock(hour), "Queue " + Whole(metres) + " m"}};
 }
 
-ChartContents ClosureMapChart(const ClosureWindows& windows)
+ChartContents ClosureMapChart(const ClosureWindows& windows, const DayClosure& closure)
 {
     ChartContents contents{"Chiusure ammesse - Closure map", kBlack, false, {}};
     contents.XLabel = "Inizio - Start";
     contents.YLabel = "Ore - Hours";
+    if (windows.LongestPassingMinutes.empty())
+        return contents;
     std::vector<double> hours;
     for (const std::int32_t minutes : windows.LongestPassingMinutes)
         hours.push_back(minutes / 60.0);
-    if (!hours.empty())
-        contents.Series.push_back(Steps("Chiusura piu' lunga", kGreen, windows.StepMinutes / 60.0, hours));
+    contents.Series.push_back(Steps("Chiusura piu' lunga", kGreen, windows.StepMinutes / 60.0, hours));
+    const double profileHours = static_cast<double>(hours.size()) * windows.StepMinutes / 60.0;
+    const double needed = closure.DurationMinutes / 60.0;
+    const double top = std::max(*std::max_element(hours.begin(), hours.end()), needed);
+    // A week's days apart, each named at its start.
+    if (profileHours > 24.0) {
+        for (int day = 0; day * 24.0 < profileHours; ++day) {
+            contents.XTicks.push_back({day * 24.0, "Day " + std::to_string(day + 1)});
+            if (day > 0)
+                contents.Series.push_back(
+                    Line("Giorno - Day", kDayLine, {{day * 24.0, 0.0}, {day * 24.0, top}}, LineDash::Dot));
+        }
+    }
+    // Where the closure stands: the starts whose green reaches the line let it last that long.
+    contents.Series.push_back(Line("Durata richiesta - Needed duration", kOrange, {{0.0, needed}, {profileHours, needed}},
+                                   LineDash::Dash, 2));
+    const double start = closure.StartMinute / 60.0;
+    contents.Series.push_back(Line("Inizio - Start", kBlack, {{start, 0.0}, {start, top}}, LineDash::Solid, 2));
     return contents;
 }
 

@@ -31,8 +31,9 @@ ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, const Clos
 std::optional<HoverReadout> DayQueueReadout(const std::vector<DayCurvePoint>& curves, const ClosureSite& site,
                                             double hour);
 
-/// The closure map: from each start, the longest closure that meets the limits [hours].
-ChartContents ClosureMapChart(const ClosureWindows& windows);
+/// The closure map: from each start, the longest closure that meets the limits [hours], with the
+/// closure's own start and duration marked, and a week's days told apart.
+ChartContents ClosureMapChart(const ClosureWindows& windows, const DayClosure& closure);
 std::optional<HoverReadout> ClosureMapReadout(const ClosureWindows& windows, double hour);
 
 }  // namespace zorvanta

@@ -69,6 +69,14 @@ void ChartPlot::ShowContents(const ChartContents& contents)
     ShowLegend(contents_.LegendVisible);
     xAxis->setLabel(QString::fromStdString(contents_.XLabel));
     yAxis->setLabel(QString::fromStdString(contents_.YLabel));
+    if (contents_.XTicks.empty()) {
+        xAxis->setTicker(tickers_.front());
+    } else {
+        auto ticks = QSharedPointer<QCPAxisTickerText>::create();
+        for (const AxisTick& tick : contents_.XTicks)
+            ticks->addTick(tick.X, QString::fromStdString(tick.Label));
+        xAxis->setTicker(ticks);
+    }
     clearPlottables();
     AddSeries(contents_);
 }

@@ -62,8 +62,23 @@ TEST(DayPlanReadouts, SpeakClockTimes)
     EXPECT_FALSE(DayCurvesReadout(curves, 27.0, '.').has_value()) << "past 02:48 the analysis has ended";
 
     const ClosureWindows windows(kDay, kPastMidnight, {2, 7.5}, {3000, 0, 0, 0});
-    const ChartContents map = ClosureMapChart(windows);
-    ASSERT_EQ(map.Series.size(), 1u);
+    const ChartContents map = ClosureMapChart(windows, kPastMidnight);
+    // The longest closures, the closure's own duration across the day and its start.
+    ASSERT_EQ(map.Series.size(), 3u);
+    EXPECT_EQ(map.Series[1].Points.front().Y, kPastMidnight.DurationMinutes / 60.0);
+    EXPECT_EQ(map.Series[1].Points.back().X, 24.0);
+    EXPECT_EQ(map.Series[2].Points.front().X, kPastMidnight.StartMinute / 60.0);
+    EXPECT_TRUE(map.XTicks.empty()) << "a day's hours need no names";
+    EXPECT_TRUE(ClosureMapChart(ClosureWindows{}, kPastMidnight).Series.empty()) << "nothing marked on an empty map";
+    DayDemand week{60, {}};
+    for (int day = 0; day < 7; ++day)
+        week.Counts.insert(week.Counts.end(), kDay.Counts.begin(), kDay.Counts.end());
+    const ChartContents weekMap = ClosureMapChart(ClosureWindows(week, kPastMidnight, {2, 7.5}, {3000, 0, 0, 0}),
+                                                  kPastMidnight);
+    ASSERT_EQ(weekMap.XTicks.size(), 7u);
+    EXPECT_EQ(weekMap.XTicks[2].X, 48.0);
+    EXPECT_EQ(weekMap.XTicks[2].Label, "Day 3");
+    EXPECT_EQ(weekMap.Series.size(), 3u + 6u) << "a line where each day after the first begins";
     const std::optional<HoverReadout> at22 = ClosureMapReadout(windows, 22.5);
     ASSERT_TRUE(at22.has_value());
     EXPECT_EQ(at22->Lines[0], "Start 22:00");
