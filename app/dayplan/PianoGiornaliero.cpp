@@ -12,12 +12,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPromise>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -225,11 +228,16 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
     }
 
     resize(kClientSize);
+    closureMapWatcher_ = new QFutureWatcher<ClosureWindows>(this);
+    connect(closureMapWatcher_, &QFutureWatcherBase::finished, this, &TPianoGiornaliero::ClosureMapArrived);
     plan_ = Compute(Demand());
     ShowResults();
 }
 
-TPianoGiornaliero::~TPianoGiornaliero() = default;
+TPianoGiornaliero::~TPianoGiornaliero()
+{
+    closureMapStop_.request_stop();
+}
 
 const DayDemand& TPianoGiornaliero::Demand() const { return counts_->Demand(); }
 
@@ -280,7 +288,6 @@ TPianoGiornaliero::Plan TPianoGiornaliero::Compute(const DayDemand& demand) cons
     const ClosureSite& site = plan.Settings.Site;
     const ClosureLimits& limits = plan.Settings.Limits;
     plan.Check = CheckDayClosure(demand, plan.Closure, site, limits);
-    plan.Windows = ClosureWindows(demand, plan.Closure, site, limits);
     plan.Curves = DayClosureCurves(demand, plan.Closure);
     plan.LongestFromStart = LongestPassingDayClosure(demand, plan.Closure, site, limits);
     return plan;
@@ -294,6 +301,7 @@ void TPianoGiornaliero::Apply(DayDemand demand, const QString& change)
     plan_ = std::move(plan);
     countsChange_ = change;
     ShowResults();
+    ComputeClosureMap();
 }
 
 void TPianoGiornaliero::UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts)
@@ -332,19 +340,18 @@ void TPianoGiornaliero::ShowResults()
     siteAndLimits_->setText(QStringLiteral("Site and limits, shared with the lane closure check: ") +
                             SiteAndLimitsText(settings, decimalSeparator_));
     useLongest_->setEnabled(plan_.Check && plan_.LongestFromStart > 0);
-    useBestStart_->setEnabled(plan_.Windows && plan_.Windows->LeastDelayStart.has_value());
+    ShowClosureMap();
     if (!plan_.Check) {
         status_->setText(QStringLiteral("No counts yet: paste a column of counts copied from a spreadsheet (Ctrl+V), "
                                         "open a counts file, or try Example day."));
         results_->setRowCount(0);
         longest_->clear();
-        permitted_->clear();
+        longest_->setAccessibleName(QString());
         // Empty charts that already say what they will show.
         demandChart_->SetContents(DayDemandChart(DayDemand{60, {}}, plan_.Closure));
         curvesChart_->SetContents(DayCurvesChart({}));
         queueChart_->SetContents(DayQueueChart({}, settings.Site, settings.Limits));
-        mapChart_->SetContents(ClosureMapChart(ClosureWindows{}));
-        for (ChartView* chart : {demandChart_, curvesChart_, queueChart_, mapChart_})
+        for (ChartView* chart : {demandChart_, curvesChart_, queueChart_})
             chart->SetReadoutSource({});
         return;
     }
@@ -368,27 +375,13 @@ void TPianoGiornaliero::ShowResults()
     longest_->setText(longest == 0 ? QStringLiteral("From this start no closure meets the limits.")
                                    : QStringLiteral("Longest closure that meets the limits from this start: ") +
                                          Text(DurationText(longest)) + QStringLiteral(" h"));
-    const ClosureWindows& windows = *plan_.Windows;
-    const QString duration = Text(DurationText(plan_.Closure.DurationMinutes)) + QStringLiteral(" h");
-    if (windows.PermittedStarts.empty()) {
-        permitted_->setText(QStringLiteral("A closure of ") + duration + QStringLiteral(" meets the limits from no start."));
-    } else {
-        permitted_->setText(QStringLiteral("A closure of ") + duration + QStringLiteral(" may start at ") +
-                            StartRangesText(windows.PermittedStarts, windows.StepMinutes) +
-                            QStringLiteral(". Least delay: from ") + Text(ClockTimeText(*windows.LeastDelayStart)) +
-                            QStringLiteral(" (") +
-                            Text(FixedNumberText(windows.LeastDelayVehicleHours, 1, decimalSeparator_)) +
-                            QStringLiteral(" veh-h)."));
-    }
-    for (QLabel* label : {longest_, permitted_})
-        label->setAccessibleName(label->text());
+    longest_->setAccessibleName(longest_->text());
 
     // The read-outs keep their own copies: the plan may change while a chart is still shown.
     const DayDemand shownDemand = demand;
     const DayClosure closure = plan_.Closure;
     const ClosureSite site = settings.Site;
     const std::vector<DayCurvePoint> curves = plan_.Curves;
-    const ClosureWindows shownWindows = windows;
     demandChart_->SetContents(DayDemandChart(demand, closure));
     demandChart_->SetReadoutSource([shownDemand, closure](double hour, double, DecimalSeparator) {
         return DayDemandReadout(shownDemand, closure, hour);
@@ -401,9 +394,62 @@ void TPianoGiornaliero::ShowResults()
     queueChart_->SetReadoutSource([curves, site](double hour, double, DecimalSeparator) {
         return DayQueueReadout(curves, site, hour);
     });
-    mapChart_->SetContents(ClosureMapChart(windows));
+}
+
+void TPianoGiornaliero::ComputeClosureMap()
+{
+    // A newer plan makes the older map worthless: stop it, and let its answer fall on the floor.
+    closureMapStop_.request_stop();
+    closureMapStop_ = std::stop_source();
+    if (!plan_.Check)
+        return;
+    auto promise = std::make_shared<QPromise<ClosureWindows>>();
+    closureMapWatcher_->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, demand = Demand(), closure = plan_.Closure,
+                                          settings = plan_.Settings, stop = closureMapStop_.get_token()] {
+        promise->start();
+        ClosureWindows windows(demand, closure, settings.Site, settings.Limits, stop);
+        if (!stop.stop_requested())
+            promise->addResult(std::move(windows));
+        promise->finish();
+    });
+}
+
+void TPianoGiornaliero::ClosureMapArrived()
+{
+    const QFuture<ClosureWindows> future = closureMapWatcher_->future();
+    if (!plan_.Check || plan_.Windows || !future.isFinished() || future.resultCount() == 0)
+        return;
+    plan_.Windows = future.result();
+    ShowClosureMap();
+}
+
+void TPianoGiornaliero::ShowClosureMap()
+{
+    useBestStart_->setEnabled(plan_.Windows && plan_.Windows->LeastDelayStart.has_value());
+    if (!plan_.Check || !plan_.Windows) {
+        permitted_->setText(plan_.Check ? QStringLiteral("Permitted starts: computing...") : QString());
+        permitted_->setAccessibleName(permitted_->text());
+        mapChart_->SetContents(ClosureMapChart(ClosureWindows{}, plan_.Closure));
+        mapChart_->SetReadoutSource({});
+        return;
+    }
+    const ClosureWindows& windows = *plan_.Windows;
+    const QString duration = Text(DurationText(plan_.Closure.DurationMinutes)) + QStringLiteral(" h");
+    if (windows.PermittedStarts.empty()) {
+        permitted_->setText(QStringLiteral("A closure of ") + duration + QStringLiteral(" meets the limits from no start."));
+    } else {
+        permitted_->setText(QStringLiteral("A closure of ") + duration + QStringLiteral(" may start at ") +
+                            StartRangesText(windows.PermittedStarts, windows.StepMinutes) +
+                            QStringLiteral(". Least delay: from ") + Text(ClockTimeText(*windows.LeastDelayStart)) +
+                            QStringLiteral(" (") +
+                            Text(FixedNumberText(windows.LeastDelayVehicleHours, 1, decimalSeparator_)) +
+                            QStringLiteral(" veh-h)."));
+    }
+    permitted_->setAccessibleName(permitted_->text());
+    mapChart_->SetContents(ClosureMapChart(windows, plan_.Closure));
     mapChart_->SetReadoutSource(
-        [shownWindows](double hour, double, DecimalSeparator) { return ClosureMapReadout(shownWindows, hour); });
+        [windows](double hour, double, DecimalSeparator) { return ClosureMapReadout(windows, hour); });
 }
 
 void TPianoGiornaliero::Stima_BTNClick()
@@ -508,8 +554,18 @@ QList<ResultRow> TPianoGiornaliero::CopiedRows() const
     return rows;
 }
 
+void TPianoGiornaliero::FinishClosureMap()
+{
+    // A command that hands the results on waits the few tens of milliseconds the map takes.
+    if (ComputingClosureMap()) {
+        closureMapWatcher_->waitForFinished();
+        ClosureMapArrived();
+    }
+}
+
 void TPianoGiornaliero::Copia_BTNClick()
 {
+    FinishClosureMap();
     QGuiApplication::clipboard()->setMimeData(ResultsMimeData(CopiedRows()));
 }
 
@@ -538,6 +594,7 @@ ReportContents TPianoGiornaliero::Report() const
 void TPianoGiornaliero::Relazione_BTNClick()
 {
     hooks_.RunCommand([this] {
+        FinishClosureMap();
         const ReportContents report = Report();
         const std::optional<QString> fileName =
             hooks_.ChooseSaveFile(QStringLiteral("Zorvanta day plan"), QStringLiteral("PDF (*.pdf)"));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,8 @@ public:
     /// The counts shown, and the last closure checked (nothing before the first check).
     const DayDemand& Demand() const;
     const std::optional<DayCheck>& LastCheck() const { return plan_.Check; }
+    /// True while the closure map and the permitted starts of the plan shown are computed.
+    bool ComputingClosureMap() const { return plan_.Check && !plan_.Windows; }
     /// The page Ctrl+R writes.
     ReportContents Report() const;
 
@@ -84,7 +88,7 @@ private:
         DayClosureFieldTexts Fields;  ///< as typed when it was computed
         DayClosure Closure{};
         std::optional<DayCheck> Check;  ///< nothing without counts
-        std::optional<ClosureWindows> Windows;
+        std::optional<ClosureWindows> Windows;  ///< nothing while it is computed
         std::vector<DayCurvePoint> Curves;
         std::int32_t LongestFromStart = 0;
     };
@@ -98,6 +102,13 @@ private:
     Plan Compute(const DayDemand& demand) const;
     /// Shows these counts and their plan, `change` saying what just happened to the counts.
     void Apply(DayDemand demand, const QString& change = {});
+    /// Computes the closure map and the permitted starts of the plan on another thread; they show
+    /// "computing..." until they arrive, and a newer plan stops an older computation.
+    void ComputeClosureMap();
+    void ClosureMapArrived();
+    void ShowClosureMap();
+    /// Waits for the closure map of the plan shown, if it is still being computed.
+    void FinishClosureMap();
     /// Writes texts into fields and checks again; on failure the fields get their texts back.
     void UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts);
     bool EditCount(std::size_t row, std::int32_t count);
@@ -110,6 +121,8 @@ private:
     CountsTableModel* counts_ = nullptr;
     Plan plan_;
     QString countsChange_;
+    QFutureWatcher<ClosureWindows>* closureMapWatcher_ = nullptr;
+    std::stop_source closureMapStop_;
 
     QTableView* countsView_ = nullptr;
     QLabel* status_ = nullptr;

@@ -65,6 +65,12 @@ protected:
         return "(no row)";
     }
     void Press(const char* button) { Child<QPushButton>(button)->click(); }
+    /// Lets the closure map, computed on another thread, arrive.
+    void Settle()
+    {
+        TPianoGiornaliero* window = TopLevel<TPianoGiornaliero>();
+        ASSERT_TRUE(QTest::qWaitFor([window] { return !window->ComputingClosureMap(); }, 20000));
+    }
 
     MainWindowHarness main{'.'};
     QTemporaryDir folder;
@@ -90,7 +96,11 @@ TEST_F(DayPlanWindowTest, OneWindowSaysWhatToDoThenChecksAnExampleDay)
     // 21:00 for 8 hours, 1500 an hour through one lane: the night carries it without a queue.
     EXPECT_EQ(Cell("Queue"), "no queue forms");
     EXPECT_EQ(Cell("Overall"), "meets the limits");
+    EXPECT_EQ(Child<QLabel>("Inizio_migliore_LAB")->text(), "Permitted starts: computing...");
+    EXPECT_FALSE(Child<QPushButton>("Usa_Inizio_migliore_BTN")->isEnabled()) << "no start to use yet";
+    Settle();
     EXPECT_TRUE(Child<QLabel>("Inizio_migliore_LAB")->text().startsWith("A closure of 8:00 h may start at "));
+    EXPECT_TRUE(Child<QPushButton>("Usa_Inizio_migliore_BTN")->isEnabled());
     for (const char* chart : {"Grafico_domanda", "Grafico_curve", "Grafico_coda", "Grafico_mappa"})
         EXPECT_GT(Child<ChartView>(chart)->SeriesCount(), 0) << chart;
 
@@ -102,6 +112,7 @@ TEST_F(DayPlanWindowTest, OneWindowSaysWhatToDoThenChecksAnExampleDay)
     EXPECT_TRUE(Child<QPushButton>("Usa_Durata_massima_BTN")->isEnabled());
     Press("Usa_Durata_massima_BTN");
     EXPECT_EQ(Cell("Overall"), "meets the limits") << "the longest passing closure, used, passes";
+    Settle();
     Press("Usa_Inizio_migliore_BTN");
     EXPECT_EQ(Cell("Overall"), "meets the limits");
 
@@ -239,6 +250,7 @@ TEST_F(DayPlanWindowTest, EveryChangeWithAWrongFieldIsRefusedNamingItAndChangesN
         for (const auto& wrong : wrongFields) {
             if (QString::fromLatin1(path.WrittenField) == QString::fromLatin1(wrong.Field))
                 continue;
+            Settle();
             SCOPED_TRACE(std::string(path.Name) + " with " + wrong.Field + " '" + wrong.Text + "'");
             auto* field = Child<QLineEdit>(wrong.Field);
             const QString good = field->text();
@@ -313,6 +325,35 @@ TEST_F(DayPlanWindowTest, APartialPasteSaysWhichIntervalsItFilled)
     Press("Incolla_BTN");
     ASSERT_EQ(main.reports.size(), 1);
     EXPECT_EQ(window->Demand().Counts.back(), 9);
+}
+
+TEST_F(DayPlanWindowTest, TheClosureMapOfTheLatestPlanArrivesWhole)
+{
+    Open();
+    QString week;
+    for (int quarter = 0; quarter < 2016; ++quarter)
+        week += QString::number(quarter % 288 < 72 ? 20 : 150) + "\n";
+    QGuiApplication::clipboard()->setText(week);
+    Press("Incolla_BTN");
+    ASSERT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    // Two plans in a row: the first one's map, stopped or late, never shows.
+    Child<QLineEdit>("Durata_TXT")->setText("2:00");
+    Press("Calcola_BTN");
+    Child<QLineEdit>("Durata_TXT")->setText("3:00");
+    Press("Calcola_BTN");
+    EXPECT_EQ(Child<QLabel>("Inizio_migliore_LAB")->text(), "Permitted starts: computing...");
+    EXPECT_EQ(Child<ChartView>("Grafico_mappa")->SeriesCount(), 0) << "no map of an older plan";
+    Settle();
+    EXPECT_TRUE(Child<QLabel>("Inizio_migliore_LAB")->text().startsWith("A closure of 3:00 h ")) 
+        << Child<QLabel>("Inizio_migliore_LAB")->text().toStdString();
+    EXPECT_GT(Child<ChartView>("Grafico_mappa")->SeriesCount(), 0);
+
+    // Copy right after a change waits for the map rather than copy half a plan.
+    Child<QLineEdit>("Durata_TXT")->setText("1:00");
+    Press("Calcola_BTN");
+    Press("Copia_BTN");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Permitted starts\tA closure of 1:00 h "))
+        << QGuiApplication::clipboard()->text().toStdString();
 }
 
 TEST_F(DayPlanWindowTest, SharesTheLaneClosureChecksSiteAndLimits)
