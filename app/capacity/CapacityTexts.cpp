@@ -92,12 +92,18 @@ CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparat
                                              ReadNumber("Ramp adjustment", texts.RampAdjustment, separator)};
         Check(ValidateWorkZone(inputs));
         const double capacity = ShortTermWorkZoneCapacity(inputs);
-        proposal.ClosureCapacity = VehiclesPerHour(capacity);
+        proposal.Method = QStringLiteral("HCM 2010 short-term work zone");
+        // Measured in queued conditions: the rate the queue leaves at, with no drop on top.
+        proposal.QueueDischarge = VehiclesPerHour(capacity);
+        proposal.ClosureCapacity = proposal.QueueDischarge;
+        proposal.DropPercent = 0.0;
         proposal.Steps << heavyStep
                        << QStringLiteral("Per open lane: (1600 + %1 - %2) pc/h/ln x %3 = %4 veh/h")
                               .arg(number(inputs.WorkIntensity, 0), number(inputs.RampAdjustment, 0), number(heavy, 3),
                                    number(capacity / lanesOpen, 0))
-                       << QStringLiteral("Through %1 open lanes: %2 veh/h").arg(lanesOpen).arg(proposal.ClosureCapacity);
+                       << QStringLiteral("Through %1 open lanes: queue discharge %2 veh/h")
+                              .arg(lanesOpen)
+                              .arg(proposal.QueueDischarge);
     } else {
         const WorkZoneLayout layout{lanesNormal,
                                     lanesOpen,
@@ -111,7 +117,10 @@ CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparat
                                     truckEquivalent};
         Check(ValidateWorkZone(layout));
         const WorkZoneEstimate estimate = EstimateWorkZoneCapacity(layout);
+        proposal.Method = QStringLiteral("HCM 6th/7th edition work zone");
         proposal.ClosureCapacity = VehiclesPerHour(estimate.Capacity);
+        proposal.PreBreakdownCapacity = proposal.ClosureCapacity;
+        proposal.QueueDischarge = VehiclesPerHour(estimate.QueueDischarge);
         proposal.DropPercent = layout.CapacityDrop * 100.0;
         const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
         proposal.Steps
@@ -139,7 +148,21 @@ CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparat
                           .arg(number(withoutWorkZone, 0), number(heavy, 3))
                           .arg(lanesNormal)
                           .arg(proposal.OpenCapacity);
+    proposal.Summary =
+        proposal.PreBreakdownCapacity
+            ? QStringLiteral("%1: pre-breakdown capacity %2 veh/h; a standing queue leaves at the queue discharge "
+                             "rate, %3 veh/h, %4 % less.")
+                  .arg(proposal.Method)
+                  .arg(*proposal.PreBreakdownCapacity)
+                  .arg(proposal.QueueDischarge)
+                  .arg(number(proposal.DropPercent, 1))
+            : QStringLiteral("%1: queue discharge rate %2 veh/h, measured in queued conditions; the method gives no "
+                             "pre-breakdown capacity.")
+                  .arg(proposal.Method)
+                  .arg(proposal.QueueDischarge);
+    proposal.Steps << proposal.Summary;
     return proposal;
 }
+
 
 }  // namespace zorvanta

@@ -35,12 +35,19 @@ struct CapacityFormTexts {
 /// work zone, medium work, drums, urban, day, no clearance, the 13.4 % drop.
 CapacityFormTexts DefaultCapacityFormTexts(DecimalSeparator decimalSeparator);
 
-/// What an estimate fills in, with each step's number in words.
+/// What an estimate fills in, with each step's number in words. A queueing model whose standing
+/// queue leaves at its capacity times (1 - drop) discharges at QueueDischarge with
+/// ClosureCapacity and DropPercent: the newer method gives a pre-breakdown capacity and its drop,
+/// the 2010 one a rate measured in queued conditions, a discharge rate already, taken with no drop.
 struct CapacityProposal {
+    QString Method;                    ///< the method's name, as the HCM gives it
     std::int32_t OpenCapacity;         ///< every lane open [vehicles per hour]
-    std::int32_t ClosureCapacity;      ///< through the lanes left open [vehicles per hour]
-    std::optional<double> DropPercent; ///< the capacity drop, by the newer method only [%]
+    std::int32_t ClosureCapacity;      ///< through the lanes left open, with DropPercent [vehicles per hour]
+    double DropPercent;                ///< the capacity drop that goes with it [%]
+    std::int32_t QueueDischarge;       ///< the rate a standing queue leaves the work zone at [vehicles per hour]
+    std::optional<std::int32_t> PreBreakdownCapacity;  ///< by the newer method only [vehicles per hour]
     QStringList Steps;
+    QString Summary;  ///< which number is which, in a sentence for the form and the windows that use it
 };
 
 /// Reads the form and estimates; throws ConversionError naming the field for a text that is not

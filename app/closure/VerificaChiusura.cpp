@@ -85,7 +85,7 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
                                QStringLiteral("Copies the results and the answers (Ctrl+C)"));
     auto* estimate = CommandButton(QStringLiteral("Stima_BTN"), QStringLiteral("Estimate capacity..."),
                                    QStringLiteral("Estimates the capacity through the work zone from its layout and "
-                                                  "writes it into the main window's capacity"));
+                                                  "writes its queue discharge rate into the main window's capacity"));
     for (QPushButton* button : {guide1, guide2, check, estimate, copy}) {
         // Never narrower than its text.
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -96,11 +96,14 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
     connect(check, &QPushButton::clicked, this, &TVerificaChiusura::Verifica_BTNClick);
     connect(copy, &QPushButton::clicked, this, &TVerificaChiusura::Copia_BTNClick);
     connect(estimate, &QPushButton::clicked, this, [this] {
-        auto* dialog = new TStimaCapacita(decimalSeparator_, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &QDialog::accepted, this,
-                [this, dialog] { emit UseRequested(ClosureInput::Capacity, dialog->Proposal()->ClosureCapacity); });
-        dialog->open();
+        // One form for the window's life: it opens again with what the user typed last.
+        if (estimate_ == nullptr) {
+            estimate_ = new TStimaCapacita(decimalSeparator_, this);
+            // The main window's queue leaves at its capacity: the rate a standing queue leaves at.
+            connect(estimate_, &QDialog::accepted, this,
+                    [this] { emit UseRequested(ClosureInput::Capacity, estimate_->Proposal()->QueueDischarge); });
+        }
+        estimate_->open();
     });
 
     status_ = new QLabel;

@@ -17,6 +17,8 @@ class QTableWidget;
 
 namespace zorvanta {
 
+class TStimaCapacita;
+
 /// The input of the main window an answer of the check can be written into.
 enum class ClosureInput { Duration, Capacity, PeakFlow };
 
@@ -77,6 +79,7 @@ private:
     QLineEdit* longQueue_ = nullptr;
     QLineEdit* longQueueHours_ = nullptr;
     QLineEdit* valueOfTime_ = nullptr;
+    TStimaCapacita* estimate_ = nullptr;
     QLabel* status_ = nullptr;
     QTableWidget* resultsTable_ = nullptr;
     QLabel* answerLabels_[3] = {};

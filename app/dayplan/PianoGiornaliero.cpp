@@ -128,6 +128,14 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
                                           QStringLiteral("Estimates the capacities and the drop from the work zone's layout"));
     grid->addWidget(estimate, 2, 3, 3, 1, Qt::AlignVCenter);
     connect(estimate, &QPushButton::clicked, this, &TPianoGiornaliero::Stima_BTNClick);
+    // What the estimate filled, until the user types another capacity or drop.
+    estimateNote_ = new QLabel;
+    estimateNote_->setObjectName(QStringLiteral("Stima_LAB"));
+    estimateNote_->setWordWrap(true);
+    estimateNote_->setMaximumWidth(420);
+    left->addWidget(estimateNote_);
+    for (QLineEdit* field : {openCapacity_, closureCapacity_, drop_})
+        connect(field, &QLineEdit::textEdited, estimateNote_, &QLabel::clear);
 
     siteAndLimits_ = new QLabel;
     siteAndLimits_->setObjectName(QStringLiteral("Sito_LAB"));
@@ -304,8 +312,9 @@ void TPianoGiornaliero::Apply(DayDemand demand, const QString& change)
     ComputeClosureMap();
 }
 
-void TPianoGiornaliero::UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts)
+bool TPianoGiornaliero::UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts)
 {
+    bool applied = false;
     std::vector<std::pair<QLineEdit*, QString>> before;
     for (const auto& [field, text] : texts) {
         before.emplace_back(field, field->text());
@@ -314,12 +323,14 @@ void TPianoGiornaliero::UseFieldTexts(const std::vector<std::pair<QLineEdit*, QS
     hooks_.RunCommand([&] {
         try {
             Apply(Demand());
+            applied = true;
         } catch (...) {
             for (const auto& [field, text] : before)
                 field->setText(text);
             throw;
         }
     });
+    return applied;
 }
 
 bool TPianoGiornaliero::EditCount(std::size_t row, std::int32_t count)
@@ -454,18 +465,23 @@ void TPianoGiornaliero::ShowClosureMap()
 
 void TPianoGiornaliero::Stima_BTNClick()
 {
-    auto* dialog = new TStimaCapacita(decimalSeparator_, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const CapacityProposal& proposal = *dialog->Proposal();
-        std::vector<std::pair<QLineEdit*, QString>> texts{
-            {openCapacity_, Text(WholeNumberText(proposal.OpenCapacity))},
-            {closureCapacity_, Text(WholeNumberText(proposal.ClosureCapacity))}};
-        if (proposal.DropPercent)
-            texts.emplace_back(drop_, Text(FixedNumberText(*proposal.DropPercent, 1, decimalSeparator_)));
-        UseFieldTexts(texts);
-    });
-    dialog->open();
+    // One form for the window's life: it opens again with what the user typed last.
+    if (estimate_ == nullptr) {
+        estimate_ = new TStimaCapacita(decimalSeparator_, this);
+        connect(estimate_, &QDialog::accepted, this, [this] {
+            // The closure capacity and the drop give the queue the discharge rate the method gives.
+            const CapacityProposal& proposal = *estimate_->Proposal();
+            if (UseFieldTexts({{openCapacity_, Text(WholeNumberText(proposal.OpenCapacity))},
+                               {closureCapacity_, Text(WholeNumberText(proposal.ClosureCapacity))},
+                               {drop_, Text(FixedNumberText(proposal.DropPercent, 1, decimalSeparator_))}}))
+                estimateNote_->setText(QStringLiteral("Capacities from the estimate. ") + proposal.Summary +
+                                       (proposal.PreBreakdownCapacity
+                                            ? QString()
+                                            : QStringLiteral(" So the closure capacity is that rate, with no drop.")));
+            estimateNote_->setAccessibleName(estimateNote_->text());
+        });
+    }
+    estimate_->open();
 }
 
 void TPianoGiornaliero::Esempio_BTNClick()

@@ -25,6 +25,7 @@ namespace zorvanta {
 
 class ChartView;
 class CountsTableModel;
+class TStimaCapacita;
 
 /// The day plan: a day or a week of counts, a lane closure in it, what its queue does against
 /// the lane closure check's limits, exact to the minute, and every start at which a closure
@@ -110,7 +111,8 @@ private:
     /// Waits for the closure map of the plan shown, if it is still being computed.
     void FinishClosureMap();
     /// Writes texts into fields and checks again; on failure the fields get their texts back.
-    void UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts);
+    /// True when the check took them.
+    bool UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts);
     bool EditCount(std::size_t row, std::int32_t count);
     void ReadCountsText(const QString& text);
     void ShowResults();
@@ -131,6 +133,8 @@ private:
     QLineEdit* openCapacity_ = nullptr;
     QLineEdit* closureCapacity_ = nullptr;
     QLineEdit* drop_ = nullptr;
+    QLabel* estimateNote_ = nullptr;
+    TStimaCapacita* estimate_ = nullptr;
     QLabel* siteAndLimits_ = nullptr;
     QTableWidget* results_ = nullptr;
     QLabel* longest_ = nullptr;

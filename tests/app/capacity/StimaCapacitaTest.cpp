@@ -25,9 +25,12 @@ TEST(CapacityForm, EachMethodGivesItsStepsAndTheCapacitiesItFills)
     // 3 to 2 lanes, drums, urban, day, 13,4 %, 10 % trucks as 2 cars, 2300 pc/h/ln.
     const CapacityProposal newer = EstimateCapacity(texts, ',');
     EXPECT_EQ(newer.ClosureCapacity, 3744) << "1783.5 / 0.866 = 2059.47 pc/h/ln, x 2 lanes / 1.1";
+    EXPECT_EQ(newer.PreBreakdownCapacity, 3744) << "the closure capacity is the pre-breakdown one";
+    EXPECT_EQ(newer.QueueDischarge, 3243) << "1783.5 pc/h/ln x 2 lanes / 1.1";
+    EXPECT_DOUBLE_EQ(newer.DropPercent, 13.4) << "with its drop, the closure capacity discharges at 3243";
     EXPECT_EQ(newer.OpenCapacity, 6273) << "2300 x 3 / 1.1";
-    ASSERT_TRUE(newer.DropPercent.has_value());
-    EXPECT_DOUBLE_EQ(*newer.DropPercent, 13.4);
+    EXPECT_EQ(newer.Summary, "HCM 6th/7th edition work zone: pre-breakdown capacity 3744 veh/h; a standing queue "
+                             "leaves at the queue discharge rate, 3243 veh/h, 13,4 % less.");
     EXPECT_TRUE(newer.Steps.join('\n').contains("= 1783,5 pc/h/ln")) << newer.Steps.join('\n').toStdString();
     EXPECT_TRUE(newer.Steps.join('\n').contains("0 ft (0,00 m)"));
 
@@ -37,8 +40,13 @@ TEST(CapacityForm, EachMethodGivesItsStepsAndTheCapacitiesItFills)
     texts.TruckPercent = "29";
     texts.WorkIntensity = "-160";
     const CapacityProposal shortTerm = EstimateCapacity(texts, ',');
+    // Measured in queued conditions: the queue leaves at it, so no drop comes on top.
+    EXPECT_EQ(shortTerm.QueueDischarge, 1116);
     EXPECT_EQ(shortTerm.ClosureCapacity, 1116);
-    EXPECT_FALSE(shortTerm.DropPercent.has_value()) << "the 2010 method has no drop";
+    EXPECT_EQ(shortTerm.DropPercent, 0.0);
+    EXPECT_FALSE(shortTerm.PreBreakdownCapacity.has_value());
+    EXPECT_TRUE(shortTerm.Summary.startsWith("HCM 2010 short-term work zone: queue discharge rate 1116 veh/h"))
+        << shortTerm.Summary.toStdString();
 
     const struct {
         void (*Break)(CapacityFormTexts&);
@@ -101,6 +109,7 @@ TEST(CapacityEstimate, UseFillsTheDayPlanAndTheMainWindowsCapacity)
     EXPECT_NE(closureCapacity, "1500");
     EXPECT_EQ(plan->LastCheck().has_value(), true) << "checked again with the estimate";
     EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    EXPECT_TRUE(plan->findChild<QLabel*>("Stima_LAB")->text().contains("pre-breakdown capacity"));
 
     // Cancel changes nothing.
     plan->findChild<QPushButton*>("Stima_BTN")->click();
@@ -109,6 +118,22 @@ TEST(CapacityEstimate, UseFillsTheDayPlanAndTheMainWindowsCapacity)
     dialog->findChild<QLineEdit*>("Corsie_aperte_TXT")->setText("2");
     dialog->findChild<QPushButton*>("Annulla_BTN")->click();
     EXPECT_EQ(plan->findChild<QLineEdit*>("Capacita_chiusura_TXT")->text(), closureCapacity);
+
+    // Opened again, the form has what the user typed; the 2010 method's rate is a discharge
+    // rate already: the closure capacity takes it and the drop is 0.
+    plan->findChild<QPushButton*>("Stima_BTN")->click();
+    ASSERT_EQ(plan->findChildren<TStimaCapacita*>().size(), 1);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("Corsie_aperte_TXT")->text(), "2") << "as typed before Cancel";
+    dialog->findChild<QLineEdit*>("Corsie_aperte_TXT")->setText("1");
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("Franco_TXT")->text(), "6");
+    dialog->findChild<QComboBox*>("Metodo_CMB")->setCurrentIndex(1);
+    dialog->findChild<QPushButton*>("Usa_BTN")->click();
+    EXPECT_EQ(plan->findChild<QLineEdit*>("Calo_capacita_TXT")->text(), "0.0");
+    EXPECT_EQ(plan->findChild<QLineEdit*>("Capacita_chiusura_TXT")->text(), "1455")
+        << "1600 pc/h/ln through one lane, 10 % trucks as 2 cars";
+    EXPECT_TRUE(plan->findChild<QLabel*>("Stima_LAB")->text().contains("with no drop"));
+    QTest::keyClicks(plan->findChild<QLineEdit*>("Calo_capacita_TXT"), "5");
+    EXPECT_TRUE(plan->findChild<QLabel*>("Stima_LAB")->text().isEmpty()) << "a typed drop is the user's own";
 
     // The lane closure check writes its estimate into the main window's capacity and processes.
     QTest::keyClick(&main.window, Qt::Key_L, Qt::ControlModifier);
@@ -120,7 +145,8 @@ TEST(CapacityEstimate, UseFillsTheDayPlanAndTheMainWindowsCapacity)
     QAccessibleInterface* use = QAccessible::queryAccessibleInterface(checkDialog->findChild<QPushButton*>("Usa_BTN"));
     ASSERT_NE(use->actionInterface(), nullptr);
     use->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(main.window.findChild<QLineEdit*>("Capacita_TXT")->text(), QString("3744"));
+    // The main window's queue leaves at its capacity: the queue discharge rate, not the 3744 before breakdown.
+    QTRY_COMPARE(main.window.findChild<QLineEdit*>("Capacita_TXT")->text(), QString("3243"));
     EXPECT_EQ(main.Column(1).value(0), "4800") << "Processed: Vehicles Max of the defaults";
 }
 
