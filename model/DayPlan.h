@@ -21,6 +21,8 @@ inline constexpr std::int32_t kDayAnalysisMinutes = 20160;
 struct DayDemand {
     std::int32_t IntervalMinutes;      ///< 5, 10, 15, 20, 30 or 60 [minutes]
     std::vector<std::int32_t> Counts;  ///< vehicles counted in each interval, the first from midnight, 0 to 1,000,000
+
+    bool operator==(const DayDemand&) const = default;
 };
 
 /// A lane closure in a counted day.

@@ -20,6 +20,8 @@ struct DayClosureFieldTexts {
     QString OpenCapacity;     ///< vehicles per hour
     QString ClosureCapacity;  ///< vehicles per hour
     QString DropPercent;      ///< capacity drop of a standing queue [%]
+
+    bool operator==(const DayClosureFieldTexts&) const = default;
 };
 
 /// The fields as the window opens: a night closure of one of two lanes, 21:00 for 8 hours,

@@ -17,10 +17,12 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -45,6 +47,39 @@ constexpr QSize kClientSize{1100, 780};
 constexpr int kFieldWidth = 80;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+/// One change of the counts or the closure fields: undone and redone by putting either side back.
+class PlanChange : public QUndoCommand {
+public:
+    using Restorer = std::function<void(const DayDemand&, const DayClosureFieldTexts&)>;
+
+    PlanChange(const QString& text, DayDemand demandBefore, DayClosureFieldTexts fieldsBefore, DayDemand demandAfter,
+               DayClosureFieldTexts fieldsAfter, Restorer restore)
+        : QUndoCommand(text),
+          demandBefore_(std::move(demandBefore)),
+          fieldsBefore_(std::move(fieldsBefore)),
+          demandAfter_(std::move(demandAfter)),
+          fieldsAfter_(std::move(fieldsAfter)),
+          restore_(std::move(restore))
+    {
+    }
+
+    void undo() override { restore_(demandBefore_, fieldsBefore_); }
+    void redo() override
+    {
+        // Pushed once the change is already shown.
+        if (std::exchange(pushed_, true))
+            restore_(demandAfter_, fieldsAfter_);
+    }
+
+private:
+    DayDemand demandBefore_;
+    DayClosureFieldTexts fieldsBefore_;
+    DayDemand demandAfter_;
+    DayClosureFieldTexts fieldsAfter_;
+    Restorer restore_;
+    bool pushed_ = false;
+};
 
 }  // namespace
 
@@ -189,7 +224,7 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
               QStringLiteral("Writes this start into the Start field and checks again"));
     connect(useLongest_, &QPushButton::clicked, this, [this] {
         if (plan_.Check)
-            UseFieldTexts({{duration_, Text(DurationText(plan_.LongestFromStart))}});
+            UseFieldTexts({{duration_, Text(DurationText(plan_.LongestFromStart))}}, QStringLiteral("Use the longest closure"));
     });
     connect(useBestStart_, &QPushButton::clicked, this, [this] {
         if (plan_.Windows && plan_.Windows->LeastDelayStart) {
@@ -197,7 +232,8 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
             UseFieldTexts({{start_, (start >= kMinutesPerDay ? Text(WholeNumberText(start / kMinutesPerDay + 1)) +
                                                                    QLatin1Char(' ')
                                                              : QString()) +
-                                        Text(ClockTimeText(start % kMinutesPerDay))}});
+                                        Text(ClockTimeText(start % kMinutesPerDay))}},
+                          QStringLiteral("Use the least-delay start"));
         }
     });
 
@@ -233,6 +269,21 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
         connect(action, &QAction::triggered, this, key.Command);
+    }
+    // Undo and Redo of the counts and the closure fields; inside a field its own text's.
+    undoStack_ = new QUndoStack(this);
+    QAction* undo = undoStack_->createUndoAction(this, QStringLiteral("Undo"));
+    undo->setObjectName(QStringLiteral("Annulla_ACT"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = undoStack_->createRedoAction(this, QStringLiteral("Redo"));
+    redo->setObjectName(QStringLiteral("Ripeti_ACT"));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);  // Ctrl+Y on Windows
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)))
+        redoKeys.prepend(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redo->setShortcuts(redoKeys);
+    for (QAction* action : {undo, redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
     }
 
     resize(kClientSize);
@@ -280,7 +331,7 @@ DayClosureFieldTexts TPianoGiornaliero::FieldTexts() const
 
 void TPianoGiornaliero::Calcola_BTNClick()
 {
-    hooks_.RunCommand([this] { Apply(Demand()); });
+    hooks_.RunCommand([this] { Apply(Demand(), QStringLiteral("Closure")); });
 }
 
 TPianoGiornaliero::Plan TPianoGiornaliero::Compute(const DayDemand& demand) const
@@ -301,18 +352,50 @@ TPianoGiornaliero::Plan TPianoGiornaliero::Compute(const DayDemand& demand) cons
     return plan;
 }
 
-void TPianoGiornaliero::Apply(DayDemand demand, const QString& change)
+void TPianoGiornaliero::Apply(DayDemand demand, const QString& undoText, const QString& change)
 {
     Plan plan = Compute(demand);
     // Nothing below throws: the counts, the results and the charts change together.
+    const bool changed = !(demand == Demand()) || !(plan.Fields == plan_.Fields);
+    DayDemand demandBefore = changed && !undoText.isEmpty() ? Demand() : DayDemand{};
+    DayClosureFieldTexts fieldsBefore = plan_.Fields;
     counts_->SetDemand(std::move(demand));
     plan_ = std::move(plan);
     countsChange_ = change;
     ShowResults();
     ComputeClosureMap();
+    if (changed && !undoText.isEmpty())
+        undoStack_->push(new PlanChange(undoText, std::move(demandBefore), std::move(fieldsBefore), Demand(), plan_.Fields,
+                                        [this](const DayDemand& demand, const DayClosureFieldTexts& fields) {
+                                            Restore(demand, fields);
+                                        }));
 }
 
-bool TPianoGiornaliero::UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts)
+void TPianoGiornaliero::SetFieldTexts(const DayClosureFieldTexts& texts)
+{
+    start_->setText(texts.Start);
+    duration_->setText(texts.Duration);
+    openCapacity_->setText(texts.OpenCapacity);
+    closureCapacity_->setText(texts.ClosureCapacity);
+    drop_->setText(texts.DropPercent);
+}
+
+void TPianoGiornaliero::Restore(const DayDemand& demand, const DayClosureFieldTexts& fields)
+{
+    const DayClosureFieldTexts typed = FieldTexts();
+    SetFieldTexts(fields);
+    hooks_.RunCommand([&] {
+        try {
+            Apply(demand, QString());
+        } catch (...) {
+            SetFieldTexts(typed);
+            throw;
+        }
+    });
+}
+
+bool TPianoGiornaliero::UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts,
+                                      const QString& undoText)
 {
     bool applied = false;
     std::vector<std::pair<QLineEdit*, QString>> before;
@@ -322,7 +405,7 @@ bool TPianoGiornaliero::UseFieldTexts(const std::vector<std::pair<QLineEdit*, QS
     }
     hooks_.RunCommand([&] {
         try {
-            Apply(Demand());
+            Apply(Demand(), undoText);
             applied = true;
         } catch (...) {
             for (const auto& [field, text] : before)
@@ -339,7 +422,7 @@ bool TPianoGiornaliero::EditCount(std::size_t row, std::int32_t count)
     hooks_.RunCommand([&] {
         DayDemand demand = Demand();
         demand.Counts.at(row) = count;
-        Apply(std::move(demand));
+        Apply(std::move(demand), QStringLiteral("Count"));
         applied = true;
     });
     return applied;
@@ -473,7 +556,8 @@ void TPianoGiornaliero::Stima_BTNClick()
             const CapacityProposal& proposal = *estimate_->Proposal();
             if (UseFieldTexts({{openCapacity_, Text(WholeNumberText(proposal.OpenCapacity))},
                                {closureCapacity_, Text(WholeNumberText(proposal.ClosureCapacity))},
-                               {drop_, Text(FixedNumberText(proposal.DropPercent, 1, decimalSeparator_))}}))
+                               {drop_, Text(FixedNumberText(proposal.DropPercent, 1, decimalSeparator_))}},
+                              QStringLiteral("Capacity estimate")))
                 estimateNote_->setText(QStringLiteral("Capacities from the estimate. ") + proposal.Summary +
                                        (proposal.PreBreakdownCapacity
                                             ? QString()
@@ -486,7 +570,7 @@ void TPianoGiornaliero::Stima_BTNClick()
 
 void TPianoGiornaliero::Esempio_BTNClick()
 {
-    hooks_.RunCommand([this] { Apply(ExampleDay(15)); });
+    hooks_.RunCommand([this] { Apply(ExampleDay(15), QStringLiteral("Example day")); });
 }
 
 void TPianoGiornaliero::ReadCountsText(const QString& text)
@@ -495,7 +579,7 @@ void TPianoGiornaliero::ReadCountsText(const QString& text)
     const std::string utf8 = text.toStdString();
     const std::vector<std::int32_t> values = ReadCountValues(utf8, decimalSeparator_);
     if (IntervalForCount(values.size()) || Demand().Counts.empty()) {
-        Apply(ReadCounts(utf8, decimalSeparator_));
+        Apply(ReadCounts(utf8, decimalSeparator_), QStringLiteral("Paste"));
         return;
     }
     DayDemand demand = Demand();
@@ -511,7 +595,7 @@ void TPianoGiornaliero::ReadCountsText(const QString& text)
     const auto minuteOf = [interval](std::size_t row) { return static_cast<double>(row) * interval; };
     const std::size_t last = first + values.size() - 1;
     // The counts outside the pasted range stay as they were: say which ones changed.
-    Apply(std::move(demand), QStringLiteral("%1 counts pasted into %2%3.")
+    Apply(std::move(demand), QStringLiteral("Paste"), QStringLiteral("%1 counts pasted into %2%3.")
                                  .arg(values.size())
                                  .arg(Text(ClockTimeText(minuteOf(first))))
                                  .arg(last > first ? QStringLiteral(" to ") + Text(ClockTimeText(minuteOf(last))) : QString()));
@@ -537,7 +621,8 @@ void TPianoGiornaliero::Apri_conteggi_BTNClick()
             throw std::runtime_error((*fileName + QStringLiteral(" is too large for a file of counts")).toStdString());
         const QByteArray bytes = file.readAll();
         // A file is a whole day or week: it never goes into part of the counts.
-        Apply(ReadCounts(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), decimalSeparator_));
+        Apply(ReadCounts(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), decimalSeparator_),
+              QStringLiteral("Open counts"));
     });
 }
 

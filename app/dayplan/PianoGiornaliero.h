@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTableWidget;
+class QUndoStack;
 
 namespace zorvanta {
 
@@ -60,6 +61,8 @@ public:
     bool ComputingClosureMap() const { return plan_.Check && !plan_.Windows; }
     /// The page Ctrl+R writes.
     ReportContents Report() const;
+    /// Every change of the counts and the closure fields, for Undo and Redo.
+    QUndoStack& UndoStack() const { return *undoStack_; }
 
 public slots:
     /// Reads the closure fields and the shared site and limits, and checks again (Enter in a
@@ -101,8 +104,12 @@ private:
     /// Computes the plan of these counts with the fields as typed; throws, changing nothing,
     /// when either is not valid.
     Plan Compute(const DayDemand& demand) const;
-    /// Shows these counts and their plan, `change` saying what just happened to the counts.
-    void Apply(DayDemand demand, const QString& change = {});
+    /// Shows these counts and their plan, `change` saying what just happened to the counts. A
+    /// change of the counts or the fields goes on the undo stack as `undoText`.
+    void Apply(DayDemand demand, const QString& undoText, const QString& change = {});
+    /// Puts counts and fields back, as Undo and Redo do.
+    void Restore(const DayDemand& demand, const DayClosureFieldTexts& fields);
+    void SetFieldTexts(const DayClosureFieldTexts& texts);
     /// Computes the closure map and the permitted starts of the plan on another thread; they show
     /// "computing..." until they arrive, and a newer plan stops an older computation.
     void ComputeClosureMap();
@@ -112,7 +119,7 @@ private:
     void FinishClosureMap();
     /// Writes texts into fields and checks again; on failure the fields get their texts back.
     /// True when the check took them.
-    bool UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts);
+    bool UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts, const QString& undoText);
     bool EditCount(std::size_t row, std::int32_t count);
     void ReadCountsText(const QString& text);
     void ShowResults();
@@ -123,6 +130,7 @@ private:
     CountsTableModel* counts_ = nullptr;
     Plan plan_;
     QString countsChange_;
+    QUndoStack* undoStack_ = nullptr;
     QFutureWatcher<ClosureWindows>* closureMapWatcher_ = nullptr;
     std::stop_source closureMapStop_;
 

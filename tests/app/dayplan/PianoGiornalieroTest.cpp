@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <functional>
 
@@ -354,6 +355,66 @@ TEST_F(DayPlanWindowTest, TheClosureMapOfTheLatestPlanArrivesWhole)
     Press("Copia_BTN");
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Permitted starts\tA closure of 1:00 h "))
         << QGuiApplication::clipboard()->text().toStdString();
+}
+
+TEST_F(DayPlanWindowTest, UndoAndRedoTakeEachChangeOfCountsAndFieldsBackAndForth)
+{
+    TPianoGiornaliero* window = Open();
+    QApplication::setActiveWindow(window);
+    const auto key = [window](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(window, key, modifiers);
+    };
+    const auto undo = [&] { key(Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [&] { key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+    auto* view = Child<QTableView>("Conteggi_TXT");
+    auto* duration = Child<QLineEdit>("Durata_TXT");
+
+    Press("Esempio_BTN");
+    const std::vector<std::int32_t> example = window->Demand().Counts;
+    view->model()->setData(view->model()->index(4, 1), "33");
+    duration->setText("3:00");
+    QTest::keyClick(duration, Qt::Key_Return);
+    Settle();
+    Press("Usa_Inizio_migliore_BTN");
+    const QString bestStart = Child<QLineEdit>("Inizio_TXT")->text();
+    ASSERT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    EXPECT_EQ(window->UndoStack().count(), 4) << "Example day, a count, the duration, Use";
+
+    // Back, one change at a time, with the results of each state.
+    view->setFocus();
+    undo();
+    EXPECT_EQ(Child<QLineEdit>("Inizio_TXT")->text(), "21:00");
+    EXPECT_EQ(duration->text(), "3:00");
+    undo();
+    EXPECT_EQ(duration->text(), "8:00");
+    EXPECT_EQ(window->Demand().Counts[4], 33);
+    EXPECT_EQ(window->LastCheck()->LongestQueueVehicles, CheckDayClosure(window->Demand(), {1260, 480, 3600, 1500, 0.134},
+                                                                      {2, 7.5}, {3200, 20, 0, 0}).LongestQueueVehicles);
+    undo();
+    EXPECT_EQ(window->Demand().Counts, example);
+    undo();
+    EXPECT_TRUE(window->Demand().Counts.empty()) << "before Example day";
+    EXPECT_FALSE(window->LastCheck().has_value());
+    EXPECT_TRUE(Child<QLabel>("Stato_LAB")->text().startsWith("No counts yet"));
+
+    // And forward again, to where it was.
+    for (int step = 0; step < 4; ++step)
+        redo();
+    EXPECT_EQ(window->Demand().Counts[4], 33);
+    EXPECT_EQ(duration->text(), "3:00");
+    EXPECT_EQ(Child<QLineEdit>("Inizio_TXT")->text(), bestStart);
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+
+    // A refused change leaves nothing to undo; a new change drops what could be redone.
+    undo();
+    duration->setText("x");
+    Press("Calcola_BTN");
+    main.reports.clear();
+    EXPECT_EQ(window->UndoStack().index(), 3);
+    duration->setText("2:00");
+    Press("Calcola_BTN");
+    EXPECT_EQ(window->UndoStack().count(), 4);
+    EXPECT_FALSE(window->UndoStack().canRedo());
 }
 
 TEST_F(DayPlanWindowTest, SharesTheLaneClosureChecksSiteAndLimits)
