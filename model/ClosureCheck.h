@@ -10,6 +10,8 @@ namespace zorvanta {
 struct ClosureSite {
     std::int32_t Lanes;       ///< lanes the queue stands in upstream of the closure, at least 1
     double MetresPerVehicle;  ///< road length one queued vehicle takes in a lane [metres]
+
+    bool operator==(const ClosureSite&) const = default;
 };
 
 /// An agency's limits on the queue. A limit is applied only when it is finite and above 0; the
@@ -19,6 +21,8 @@ struct ClosureLimits {
     double MaxWaitMinutes;   ///< longest wait allowed [minutes]
     double LongQueueMetres;  ///< length of a long queue [metres]
     double LongQueueHours;   ///< how long the queue may be longer than that [hours]
+
+    bool operator==(const ClosureLimits&) const = default;
 };
 
 /// What a closure does to the queue, and whether it meets every applied limit.

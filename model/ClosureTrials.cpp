@@ -22,7 +22,6 @@ bool AnyLimitApplied(const ClosureLimits& limits)
 ClosureTrials::ClosureTrials(const DayDemand& demand, const DayClosure& closure, const ClosureSite& site,
                              const ClosureLimits& limits, std::int32_t firstStart, std::int32_t lastStart)
     : demand_(demand),
-      site_(site),
       limits_(limits),
       openLeaving_(closure.OpenCapacity * (1.0 - closure.DischargeDrop)),
       closedLeaving_(closure.ClosureCapacity * (1.0 - closure.DischargeDrop)),

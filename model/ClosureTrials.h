@@ -77,7 +77,6 @@ private:
     double LargestNet(const RangeExtremes& table, double perHour, double from, double to) const;
 
     const DayDemand& demand_;
-    ClosureSite site_;
     ClosureLimits limits_;
     double openLeaving_;    ///< a standing queue's rate with every lane open [vehicles per hour]
     double closedLeaving_;  ///< and through the closure

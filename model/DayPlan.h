@@ -32,6 +32,8 @@ struct DayClosure {
     std::int32_t OpenCapacity;     ///< with every lane open, at least 1 [vehicles per hour]
     std::int32_t ClosureCapacity;  ///< through the lanes left open, 0 (a full closure) to OpenCapacity [vehicles per hour]
     double DischargeDrop;          ///< 0 to 0.5: a standing queue leaves at the capacity in force times (1 - this)
+
+    bool operator==(const DayClosure&) const = default;
 };
 
 /// What a closure does to the day's queue, and whether it meets every applied limit.

@@ -10,6 +10,8 @@ struct QueueInputs {
     std::int32_t PeakFlow;    ///< flow in peak condition [vehicles/hour]
     std::int32_t Capacity;    ///< capacity of the road [vehicles/hour]
     std::int32_t Duration;    ///< duration of the peak [hours]
+
+    bool operator==(const QueueInputs&) const = default;
 };
 
 /// The nine results, in the row order of the results table.

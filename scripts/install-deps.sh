@@ -9,6 +9,7 @@ linux_packages=(
   qt6-base-dev qt6-image-formats-plugins qt6-svg-dev
   libqcustomplot-dev libqcustomplot2.1-qt6
   libgif-dev
+  nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb x11-utils imagemagick xdotool openbox wmctrl
@@ -22,6 +23,7 @@ linux_packages=(
 # Cross compilers with the posix thread model (Qt needs it), Wine to run the tests, NSIS for the installer.
 windows_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
+  nlohmann-json3-dev
   wine nsis zip xz-utils perl ninja-build cmake
   xvfb x11-utils xdotool imagemagick
 )
