@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QMessageBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -38,6 +40,7 @@
 #include "ResultsTable.h"
 #include "SaveFileDialog.h"
 #include "Scenari.h"
+#include "StudySession.h"
 #include "VerificaChiusura.h"
 #include "WindowPlacement.h"
 
@@ -120,6 +123,8 @@ TMenuGEN::TMenuGEN(DecimalSeparator decimalSeparator, QWidget* parent)
         return fileName.isEmpty() ? std::nullopt : std::optional<QString>(fileName);
     };
 
+    CreateStudy();
+
     // The tab order follows the user's way of thinking, not the fields' top-to-bottom order.
     setTabOrder(duration_.Edit, peakFlow_.Edit);
     setTabOrder(peakFlow_.Edit, normalFlow_.Edit);
@@ -171,11 +176,12 @@ void TMenuGEN::CreateCommandActions()
 {
     processAction_ = AddCommandAction(QStringLiteral("Analisi_ACT"), QStringLiteral("Process"), QString(),
         QKeySequence(Qt::Key_F5), processIcon_, &TMenuGEN::Analisi_IMGClick);
+    // Ctrl+S and Ctrl+Shift+S save the study, in every window; G for the graphics.
     QAction* save1 = AddCommandAction(QStringLiteral("Salva_grafico_1_ACT"), QStringLiteral("Save graphic 1"),
-        QStringLiteral("the cumulative vehicles chart"), QKeySequence(Qt::CTRL | Qt::Key_S), saveCumulativeIcon_,
+        QStringLiteral("the cumulative vehicles chart"), QKeySequence(Qt::CTRL | Qt::Key_G), saveCumulativeIcon_,
         &TMenuGEN::Salva_grafico_1_IMGClick);
     QAction* save2 = AddCommandAction(QStringLiteral("Salva_grafico_2_ACT"), QStringLiteral("Save graphic 2"),
-        QStringLiteral("the entering vehicles chart"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), saveEnteringIcon_,
+        QStringLiteral("the entering vehicles chart"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), saveEnteringIcon_,
         &TMenuGEN::Salva_grafico_2_IMGClick);
     // A chart's own "Save image..." is the same command as its Save icon.
     connect(cumulativeChart_, &ChartView::SaveRequested, save1, &QAction::trigger);
@@ -325,6 +331,7 @@ TScenari& TMenuGEN::ScenariosWindow()
             decimalSeparator_, [this](const std::function<void()>& command) { RunCommand(command); },
             [this](ChartView& chart, const QString& proposedName) { SaveChart(chart, proposedName); });
         PlaceBeside(*scenariosWindow_, *this, [this] { return FieldsAndIconsOnScreen(); });
+        study_->Attach(*scenariosWindow_);
     }
     return *scenariosWindow_;
 }
@@ -371,25 +378,16 @@ TPianoGiornaliero& TMenuGEN::DayPlanWindow()
             return filter.contains(QStringLiteral("pdf")) ? reportFileChooser_(proposedName) : countsFileChooser_(proposedName);
         };
         hooks.ChooseOpenFile = [this] { return countsOpener_(); };
-        // The lane closure check's site and limits, or its defaults before it has been opened.
-        hooks.SiteAndLimits = [this] {
-            return closureWindow_ != nullptr
-                       ? closureWindow_->Settings()
-                       : ReadClosureSettings(DefaultClosureFieldTexts(decimalSeparator_), decimalSeparator_);
-        };
+        // The study's site and limits, which the lane closure check edits, and its estimate inputs.
+        hooks.SiteAndLimits = [this] { return study_->SiteAndLimits(); };
         hooks.EditSiteAndLimits = [this] { ShowClosureCheck(); };
+        hooks.CapacityInputs = [this] { return study_->CapacityInputs(); };
+        hooks.KeepCapacityInputs = [this](const CapacityFormTexts& texts) { study_->KeepCapacityInputs(texts); };
         dayPlanWindow_ = std::make_unique<TPianoGiornaliero>(decimalSeparator_, std::move(hooks));
         PlaceBeside(*dayPlanWindow_, *this, [this] { return FieldsAndIconsOnScreen(); });
-        ShareSiteAndLimits();
+        study_->Attach(*dayPlanWindow_);
     }
     return *dayPlanWindow_;
-}
-
-void TMenuGEN::ShareSiteAndLimits()
-{
-    if (closureWindow_ != nullptr && dayPlanWindow_ != nullptr)
-        connect(closureWindow_.get(), &TVerificaChiusura::SettingsChanged, dayPlanWindow_.get(),
-                &TPianoGiornaliero::Calcola_BTNClick, Qt::UniqueConnection);
 }
 
 void TMenuGEN::ShowDayPlan()
@@ -568,7 +566,7 @@ void TMenuGEN::ShowClosureCheck()
             connect(this, &TMenuGEN::Processed, closureWindow_.get(), &TVerificaChiusura::SetProcess);
             connect(closureWindow_.get(), &TVerificaChiusura::UseRequested, this, &TMenuGEN::UseClosureAnswer);
             PlaceBeside(*closureWindow_, *this, [this] { return FieldsAndIconsOnScreen(); });
-            ShareSiteAndLimits();
+            study_->Attach(*closureWindow_);
             if (lastProcess_)
                 closureWindow_->SetProcess(lastProcess_->first, lastProcess_->second);
         }
@@ -602,6 +600,91 @@ void TMenuGEN::SaveChart(ChartView& chart, const QString& proposedName)
     if (!fileName)
         return;
     chart.SaveToBitmapFile(*fileName);
+}
+
+void TMenuGEN::CreateStudy()
+{
+    StudySession::Hooks hooks;
+    hooks.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
+    hooks.ChooseSaveFile = [this](const QString& folder, const QString& name) { return studySaver_(folder, name); };
+    hooks.ChooseOpenFile = [this](const QString& folder) { return studyOpener_(folder); };
+    hooks.AskToSave = [this](const QString& question) {
+        return static_cast<QMessageBox::StandardButton>(saveQuestion_(question));
+    };
+    hooks.ReadInputs = [this](const QueueInputs& before) { return InputsAsTyped(before); };
+    hooks.ShowInputs = [this](const QueueInputs& inputs) {
+        const std::pair<QLineEdit*, std::int32_t> fields[] = {{normalFlow_.Edit, inputs.NormalFlow},
+                                                              {peakFlow_.Edit, inputs.PeakFlow},
+                                                              {capacity_.Edit, inputs.Capacity},
+                                                              {duration_.Edit, inputs.Duration}};
+        for (const auto& [field, value] : fields)
+            field->setText(QString::fromStdString(WholeNumberText(value)));
+        Process();
+    };
+    hooks.Scenarios = [this]() -> TScenari& { return ScenariosWindow(); };
+    hooks.DayPlan = [this]() -> TPianoGiornaliero& { return DayPlanWindow(); };
+    study_ = new StudySession(*this, decimalSeparator_, std::move(hooks), this);
+    study_->AddActionsTo(*this);
+    resultsMenu_->addMenu(study_->Menu());
+    for (QLineEdit* edit : {normalFlow_.Edit, peakFlow_.Edit, capacity_.Edit, duration_.Edit})
+        connect(edit, &QLineEdit::textEdited, study_, &StudySession::MarkModified);
+
+    studySaver_ = [this](const QString& folder, const QString& name) {
+        if (studyDialog_ == nullptr)
+            studyDialog_ = CreateSaveDialog(this, QStringLiteral("SaveStudyDialog"),
+                                            QStringLiteral("Zorvanta study (*.zorvanta)"), QStringLiteral("zorvanta"));
+        studyDialog_->setDirectory(folder);
+        return RunSaveDialog(*studyDialog_, name);
+    };
+    studyOpener_ = [this](const QString& folder) -> std::optional<QString> {
+        const QString fileName = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Open study"), folder, QStringLiteral("Zorvanta study (*.zorvanta);;All files (*)"));
+        return fileName.isEmpty() ? std::nullopt : std::optional<QString>(fileName);
+    };
+    saveQuestion_ = [this](const QString& question) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Zorvanta"), question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        return box.exec();
+    };
+}
+
+QueueInputs TMenuGEN::InputsAsTyped(const QueueInputs& before) const
+{
+    // As Process reads them; a field it would refuse keeps the study's value.
+    QueueInputs inputs = before;
+    const std::pair<const QLineEdit*, std::int32_t*> fields[] = {{normalFlow_.Edit, &inputs.NormalFlow},
+                                                                 {peakFlow_.Edit, &inputs.PeakFlow},
+                                                                 {capacity_.Edit, &inputs.Capacity},
+                                                                 {duration_.Edit, &inputs.Duration}};
+    for (const auto& [field, value] : fields) {
+        try {
+            *value = ParseWholeNumber(field->text().toStdString());
+        } catch (const ConversionError&) {
+        }
+    }
+    return inputs;
+}
+
+void TMenuGEN::SetStudyFileChoosers(std::function<std::optional<QString>(const QString& folder, const QString& name)> save,
+                                    std::function<std::optional<QString>(const QString& folder)> open)
+{
+    studySaver_ = std::move(save);
+    studyOpener_ = std::move(open);
+}
+
+void TMenuGEN::SetSaveQuestion(std::function<int(const QString& question)> ask)
+{
+    saveQuestion_ = std::move(ask);
+}
+
+void TMenuGEN::closeEvent(QCloseEvent* event)
+{
+    if (study_->MayDiscardChanges())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TMenuGEN::RunCommand(const std::function<void()>& command)

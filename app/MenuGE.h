@@ -33,6 +33,7 @@ class TScenari;
 class TPianoGiornaliero;
 struct ProcessOutcome;
 class TVerificaChiusura;
+class StudySession;
 enum class ClosureInput;
 
 /// The main window: the command column with the four inputs, the command icons and the
@@ -62,6 +63,13 @@ public:
     void SetCountsFileChoosers(SaveFileChooser save, std::function<std::optional<QString>()> open);
     /// The save dialog `SaveDialog1` shared by both Save commands, made on first use.
     QFileDialog& SaveDialog();
+    /// The user's study and its commands.
+    StudySession& Study() const { return *study_; }
+    /// Replaces the dialogs that choose a study file to write and to read.
+    void SetStudyFileChoosers(std::function<std::optional<QString>(const QString& folder, const QString& name)> save,
+                              std::function<std::optional<QString>(const QString& folder)> open);
+    /// Replaces the question whether to save the study's changes (Save, Discard or Cancel).
+    void SetSaveQuestion(std::function<int(const QString& question)> ask);
 
 public slots:
     /// Process: reads the four inputs, computes, fills the value column and redraws both charts.
@@ -93,6 +101,10 @@ public slots:
     /// Prints the report on this printer without a dialog.
     void PrintReportTo(QPrinter& printer);
 
+protected:
+    /// Closing with unsaved changes asks first; Cancel keeps the program.
+    void closeEvent(QCloseEvent* event) override;
+
 signals:
     /// A Process has read and computed these, and shown them.
     void Processed(const zorvanta::QueueInputs& inputs, const zorvanta::QueueResults& results);
@@ -113,8 +125,8 @@ private:
     void CreateScenarioActions();
     TScenari& ScenariosWindow();
     TPianoGiornaliero& DayPlanWindow();
-    /// The day plan checks again whenever the lane closure check reads its site and limits anew.
-    void ShareSiteAndLimits();
+    void CreateStudy();
+    QueueInputs InputsAsTyped(const QueueInputs& before) const;
     /// The input fields and the command icons, in screen pixels: what a side window leaves in sight.
     QRect FieldsAndIconsOnScreen() const;
     QList<ResultRow> ShownResultRows() const;
@@ -137,6 +149,11 @@ private:
     SaveFileChooser countsFileChooser_;
     std::function<std::optional<QString>()> countsOpener_;
     QFileDialog* countsDialog_ = nullptr;  ///< made on first use
+    StudySession* study_ = nullptr;
+    std::function<std::optional<QString>(const QString& folder, const QString& name)> studySaver_;
+    std::function<std::optional<QString>(const QString& folder)> studyOpener_;
+    std::function<int(const QString& question)> saveQuestion_;
+    QFileDialog* studyDialog_ = nullptr;  ///< made on first use
     /// The last Process's inputs and results, for the windows that follow them.
     std::optional<std::pair<QueueInputs, QueueResults>> lastProcess_;
 

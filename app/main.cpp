@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QLocale>
+#include <QStringList>
 
 #include "ApplicationLook.h"
 #include "Informazion.h"
 #include "LocaleSettings.h"
 #include "MenuGE.h"
+#include "StudySession.h"
 
 int main(int argc, char* argv[])
 {
@@ -24,5 +26,9 @@ int main(int argc, char* argv[])
     mainWindow.SetInformationWindow(&informationWindow);
 
     mainWindow.show();
+    // "zorvanta FILE": the study a double click on it, or the command line, asks for.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        mainWindow.Study().OpenFile(arguments.at(1));
     return application.exec();
 }

@@ -205,6 +205,14 @@ void ReadDayPlan(const Json& json, Study& study)
         fields.Real("capacity_drop_percent", day.DropPercent, [](double v) { return v >= 0.0 && v <= 50.0; },
                     "a percentage from 0 to 50");
     }
+    // With counts the closure is checked at once: it must make a plan, as the day plan's Check says.
+    if (!study.Counts.Counts.empty()) {
+        const StudyDayClosure& day = study.DayPlanClosure;
+        const DayClosure closure{day.StartMinute, day.DurationMinutes, day.OpenCapacity, day.ClosureCapacity,
+                                 day.DropPercent / 100.0};
+        if (const std::optional<std::string> error = ValidateDay(study.Counts, closure, study.SiteAndLimits.Site))
+            Refuse("day_plan", *error);
+    }
 }
 
 void ReadCapacityEstimate(const Json& json, StudyCapacityEstimate& estimate)

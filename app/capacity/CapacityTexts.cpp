@@ -65,6 +65,61 @@ CapacityFormTexts DefaultCapacityFormTexts(DecimalSeparator separator)
     return texts;
 }
 
+CapacityFormTexts CapacityFormTextsOf(const StudyCapacityEstimate& inputs, DecimalSeparator separator)
+{
+    const auto real = [separator](double value) { return QString::fromStdString(RealNumberText(value, separator)); };
+    CapacityFormTexts texts;
+    texts.Method =
+        inputs.Method == EstimateMethod::ShortTerm2010 ? CapacityMethod::ShortTerm2010 : CapacityMethod::WorkZone7th;
+    texts.LanesNormal = QString::number(inputs.LanesNormal);
+    texts.LanesOpen = QString::number(inputs.LanesOpen);
+    texts.TruckPercent = real(inputs.TruckPercent);
+    texts.TruckEquivalent = real(inputs.TruckEquivalent);
+    texts.CapacityWithoutWorkZone = real(inputs.CapacityWithoutWorkZone);
+    texts.WorkIntensity = real(inputs.WorkIntensity);
+    texts.RampAdjustment = real(inputs.RampAdjustment);
+    texts.ConesOrDrums = inputs.ConesOrDrums;
+    texts.Rural = inputs.Rural;
+    texts.Night = inputs.Night;
+    texts.LateralClearanceFeet = real(inputs.LateralClearanceFeet);
+    texts.DropPercent = real(inputs.DropPercent);
+    return texts;
+}
+
+StudyCapacityEstimate ReadCapacityInputs(const CapacityFormTexts& texts, const StudyCapacityEstimate& before,
+                                         DecimalSeparator separator)
+{
+    StudyCapacityEstimate inputs = before;
+    inputs.Method =
+        texts.Method == CapacityMethod::ShortTerm2010 ? EstimateMethod::ShortTerm2010 : EstimateMethod::WorkZone7th;
+    // The study's rules, so that what is kept always opens again.
+    const auto take = [separator](const QString& text, double& value, auto accepts) {
+        const std::optional<double> read = ParseDecimalNumber(text.trimmed().toStdString(), separator.Utf8());
+        if (read && accepts(*read))
+            value = *read;
+    };
+    const auto from = [](double low, double high) { return [low, high](double v) { return v >= low && v <= high; }; };
+    double lanesNormal = inputs.LanesNormal;
+    double lanesOpen = inputs.LanesOpen;
+    take(texts.LanesNormal, lanesNormal, from(1, 20));
+    take(texts.LanesOpen, lanesOpen, from(1, 20));
+    if (lanesNormal == std::floor(lanesNormal) && lanesOpen == std::floor(lanesOpen) && lanesOpen <= lanesNormal) {
+        inputs.LanesNormal = static_cast<std::int32_t>(lanesNormal);
+        inputs.LanesOpen = static_cast<std::int32_t>(lanesOpen);
+    }
+    take(texts.TruckPercent, inputs.TruckPercent, from(0, 100));
+    take(texts.TruckEquivalent, inputs.TruckEquivalent, [](double v) { return v >= 1 && std::isfinite(v); });
+    take(texts.CapacityWithoutWorkZone, inputs.CapacityWithoutWorkZone, [](double v) { return v > 0 && v <= 5000; });
+    take(texts.WorkIntensity, inputs.WorkIntensity, from(-160, 160));
+    take(texts.RampAdjustment, inputs.RampAdjustment, [](double v) { return v >= 0 && v < 1440; });
+    inputs.ConesOrDrums = texts.ConesOrDrums;
+    inputs.Rural = texts.Rural;
+    inputs.Night = texts.Night;
+    take(texts.LateralClearanceFeet, inputs.LateralClearanceFeet, from(0, 12));
+    take(texts.DropPercent, inputs.DropPercent, from(0, 50));
+    return inputs;
+}
+
 CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparator separator)
 {
     const auto number = [separator](double value, int decimals) {

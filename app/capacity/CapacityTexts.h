@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "DecimalSeparator.h"
+#include "Study.h"
 
 namespace zorvanta {
 
@@ -34,6 +35,12 @@ struct CapacityFormTexts {
 /// The form as it opens: 3 lanes to 2, 10 % trucks counted as 2 cars, 2300 pc/h/ln without the
 /// work zone, medium work, drums, urban, day, no clearance, the 13.4 % drop.
 CapacityFormTexts DefaultCapacityFormTexts(DecimalSeparator decimalSeparator);
+
+/// The form that shows a study's estimate inputs, and the inputs a form holds: a field whose
+/// text its rule refuses keeps the value it had in `before`.
+CapacityFormTexts CapacityFormTextsOf(const StudyCapacityEstimate& inputs, DecimalSeparator decimalSeparator);
+StudyCapacityEstimate ReadCapacityInputs(const CapacityFormTexts& texts, const StudyCapacityEstimate& before,
+                                         DecimalSeparator decimalSeparator);
 
 /// What an estimate fills in, with each step's number in words. A queueing model whose standing
 /// queue leaves at its capacity times (1 - drop) discharges at QueueDischarge with

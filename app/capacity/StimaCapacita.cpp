@@ -129,6 +129,23 @@ CapacityFormTexts TStimaCapacita::FormTexts() const
     return texts;
 }
 
+void TStimaCapacita::SetFormTexts(const CapacityFormTexts& texts)
+{
+    method_->setCurrentIndex(texts.Method == CapacityMethod::ShortTerm2010 ? 1 : 0);
+    const std::pair<QLineEdit*, QString> fields[] = {
+        {lanesNormal_, texts.LanesNormal},   {lanesOpen_, texts.LanesOpen},   {trucks_, texts.TruckPercent},
+        {equivalent_, texts.TruckEquivalent}, {withoutWorkZone_, texts.CapacityWithoutWorkZone},
+        {intensity_, texts.WorkIntensity},    {ramp_, texts.RampAdjustment},   {clearance_, texts.LateralClearanceFeet},
+        {drop_, texts.DropPercent}};
+    for (const auto& [field, text] : fields)
+        field->setText(text);
+    cones_->setChecked(texts.ConesOrDrums);
+    rural_->setChecked(texts.Rural);
+    night_->setChecked(texts.Night);
+    ShowMethodFields();
+    ShowSteps();
+}
+
 void TStimaCapacita::ShowMethodFields()
 {
     const bool shortTerm = method_->currentIndex() == 1;

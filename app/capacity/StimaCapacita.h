@@ -27,6 +27,9 @@ public:
 
     /// What Use accepted; nothing before.
     const std::optional<CapacityProposal>& Proposal() const { return proposal_; }
+    /// The form's texts as typed, and another form's put in their place.
+    CapacityFormTexts FormTexts() const;
+    void SetFormTexts(const CapacityFormTexts& texts);
 
 public slots:
     /// Reads the form; a complete one is accepted, a wrong field is named in the steps' place.
@@ -35,7 +38,6 @@ public slots:
 private:
     QLineEdit* AddField(const QString& stem, const QString& caption, const QString& unit, const QString& text);
     QCheckBox* AddCheck(const QString& stem, const QString& caption, bool checked);
-    CapacityFormTexts FormTexts() const;
     void ShowSteps();
     void ShowMethodFields();
 

@@ -156,6 +156,17 @@ ClosureFieldTexts DefaultClosureFieldTexts(DecimalSeparator decimalSeparator)
             QString(), QString()};
 }
 
+ClosureFieldTexts ClosureFieldTextsOf(const ClosureSettings& settings, DecimalSeparator decimalSeparator)
+{
+    ClosureFieldTexts texts{QString::number(settings.Site.Lanes), Real(settings.Site.MetresPerVehicle, decimalSeparator),
+                            {}, {}, {}, {}, {}};
+    texts = WithLimits(texts, settings.Limits.MaxQueueMetres, settings.Limits.MaxWaitMinutes,
+                       settings.Limits.LongQueueMetres, settings.Limits.LongQueueHours, decimalSeparator);
+    if (settings.ValueOfTime)
+        texts.ValueOfTime = Real(*settings.ValueOfTime, decimalSeparator);
+    return texts;
+}
+
 ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, DecimalSeparator decimalSeparator)
 {
     ClosureSettings settings{};

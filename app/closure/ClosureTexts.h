@@ -10,6 +10,7 @@
 
 #include "ClosureCheck.h"
 #include "QueueModel.h"
+#include "Study.h"
 #include "DecimalSeparator.h"
 #include "ResultsClipboard.h"
 
@@ -26,15 +27,15 @@ struct ClosureFieldTexts {
     QString ValueOfTime;
 };
 
-/// The check's settings read from its fields; an empty limit field applies no limit (0).
-struct ClosureSettings {
-    ClosureSite Site;
-    ClosureLimits Limits;
-    std::optional<double> ValueOfTime;  ///< cost of one vehicle-hour, in the user's currency
-};
+/// The check's settings read from its fields; an empty limit field applies no limit (0). The
+/// study keeps the same value.
+using ClosureSettings = StudySiteAndLimits;
 
 /// The fields as the check opens: 2 lanes, 7.5 m per vehicle, at most 3200 m and 20 minutes.
 ClosureFieldTexts DefaultClosureFieldTexts(DecimalSeparator decimalSeparator);
+
+/// The fields that show these settings: a limit not applied is an empty field.
+ClosureFieldTexts ClosureFieldTextsOf(const ClosureSettings& settings, DecimalSeparator decimalSeparator);
 
 /// Reads the fields, numbers in the program's separator. Throws ConversionError with a
 /// message naming the field for a text that is not a number, lanes that are not a whole number

@@ -102,7 +102,13 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
             // The main window's queue leaves at its capacity: the rate a standing queue leaves at.
             connect(estimate_, &QDialog::accepted, this,
                     [this] { emit UseRequested(ClosureInput::Capacity, estimate_->Proposal()->QueueDischarge); });
+            connect(estimate_, &QDialog::finished, this, [this] {
+                if (keepCapacityInputs_)
+                    keepCapacityInputs_(estimate_->FormTexts());
+            });
         }
+        if (loadCapacityInputs_)
+            estimate_->SetFormTexts(loadCapacityInputs_());
         estimate_->open();
     });
 
@@ -207,6 +213,22 @@ void TVerificaChiusura::SetProcess(const QueueInputs& inputs, const QueueResults
     results_ = results;
     answers_ = SolveClosure(inputs, settings_);
     ShowResults();
+}
+
+void TVerificaChiusura::SetSettings(const ClosureSettings& settings)
+{
+    SetFieldTexts(ClosureFieldTextsOf(settings, decimalSeparator_));
+    settings_ = settings;
+    if (inputs_)
+        answers_ = SolveClosure(*inputs_, settings_);
+    ShowResults();
+}
+
+void TVerificaChiusura::SetCapacityInputs(std::function<CapacityFormTexts()> load,
+                                          std::function<void(const CapacityFormTexts&)> keep)
+{
+    loadCapacityInputs_ = std::move(load);
+    keepCapacityInputs_ = std::move(keep);
 }
 
 void TVerificaChiusura::Verifica_BTNClick()

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "CapacityTexts.h"
 #include "ClosureTexts.h"
 #include "QueueModel.h"
 #include "DecimalSeparator.h"
@@ -49,6 +50,10 @@ public:
     QList<ResultRow> ReportRows() const;
     /// The site and limits the results were last computed with.
     const ClosureSettings& Settings() const { return settings_; }
+    /// Shows these site and limits in the fields and checks with them (a study opened).
+    void SetSettings(const ClosureSettings& settings);
+    /// Where the capacity estimate's form takes its inputs from and leaves them (the study's).
+    void SetCapacityInputs(std::function<CapacityFormTexts()> load, std::function<void(const CapacityFormTexts&)> keep);
 
 signals:
     /// The user chose to put an answer into the main window's input and process it.
@@ -80,6 +85,8 @@ private:
     QLineEdit* longQueueHours_ = nullptr;
     QLineEdit* valueOfTime_ = nullptr;
     TStimaCapacita* estimate_ = nullptr;
+    std::function<CapacityFormTexts()> loadCapacityInputs_;
+    std::function<void(const CapacityFormTexts&)> keepCapacityInputs_;
     QLabel* status_ = nullptr;
     QTableWidget* resultsTable_ = nullptr;
     QLabel* answerLabels_[3] = {};

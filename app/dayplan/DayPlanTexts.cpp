@@ -56,6 +56,27 @@ DayClosure ReadDayClosure(const DayClosureFieldTexts& texts, DecimalSeparator de
     return closure;
 }
 
+QString StartFieldText(std::int32_t minute)
+{
+    const QString clock = Text(ClockTimeText(minute % kMinutesPerDay));
+    return minute >= kMinutesPerDay ? QString::number(minute / kMinutesPerDay + 1) + QLatin1Char(' ') + clock : clock;
+}
+
+DayClosureFieldTexts DayClosureFieldTextsOf(const StudyDayClosure& closure, DecimalSeparator decimalSeparator)
+{
+    return {StartFieldText(closure.StartMinute), Text(DurationText(closure.DurationMinutes)),
+            QString::number(closure.OpenCapacity), QString::number(closure.ClosureCapacity),
+            Text(RealNumberText(closure.DropPercent, decimalSeparator))};
+}
+
+StudyDayClosure ReadStudyDayClosure(const DayClosureFieldTexts& texts, DecimalSeparator decimalSeparator)
+{
+    const DayClosure closure = ReadDayClosure(texts, decimalSeparator);
+    // The drop as typed: its hundredth would not give the same percent back.
+    return {closure.StartMinute, closure.DurationMinutes, closure.OpenCapacity, closure.ClosureCapacity,
+            *ParseDecimalNumber(Utf8(texts.DropPercent), decimalSeparator.Utf8())};
+}
+
 QList<ResultRow> DayResultRows(const DayCheck& check, const ClosureSettings& settings, DecimalSeparator separator)
 {
     const ClosureLimits& limits = settings.Limits;

@@ -32,6 +32,14 @@ DayClosureFieldTexts DefaultDayClosureFieldTexts(DecimalSeparator decimalSeparat
 /// time, a duration of at most 168 hours, a whole capacity, or a drop from 0 to 50 %.
 DayClosure ReadDayClosure(const DayClosureFieldTexts& texts, DecimalSeparator decimalSeparator);
 
+/// The fields that show a study's closure, and the closure the fields hold as the study keeps it
+/// (the drop in percent as typed); the latter throws as ReadDayClosure does.
+DayClosureFieldTexts DayClosureFieldTextsOf(const StudyDayClosure& closure, DecimalSeparator decimalSeparator);
+StudyDayClosure ReadStudyDayClosure(const DayClosureFieldTexts& texts, DecimalSeparator decimalSeparator);
+
+/// A minute of the profile as the Start field takes it: "21:00", or "3 07:30" on the third day.
+QString StartFieldText(std::int32_t minute);
+
 /// The check in words, as the lane closure check writes its own: when the queue clears (clock
 /// time, "+1 day" past midnight), its measures rounded for reading with the full values kept, a
 /// verdict per applied limit, overall, and the road-user delay cost when a value of time is given.

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPromise>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
@@ -227,14 +228,9 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
             UseFieldTexts({{duration_, Text(DurationText(plan_.LongestFromStart))}}, QStringLiteral("Use the longest closure"));
     });
     connect(useBestStart_, &QPushButton::clicked, this, [this] {
-        if (plan_.Windows && plan_.Windows->LeastDelayStart) {
-            const std::int32_t start = *plan_.Windows->LeastDelayStart;
-            UseFieldTexts({{start_, (start >= kMinutesPerDay ? Text(WholeNumberText(start / kMinutesPerDay + 1)) +
-                                                                   QLatin1Char(' ')
-                                                             : QString()) +
-                                        Text(ClockTimeText(start % kMinutesPerDay))}},
+        if (plan_.Windows && plan_.Windows->LeastDelayStart)
+            UseFieldTexts({{start_, StartFieldText(*plan_.Windows->LeastDelayStart)}},
                           QStringLiteral("Use the least-delay start"));
-        }
     });
 
     // Right: the four charts.
@@ -364,11 +360,32 @@ void TPianoGiornaliero::Apply(DayDemand demand, const QString& undoText, const Q
     countsChange_ = change;
     ShowResults();
     ComputeClosureMap();
+    if (changed)
+        emit PlanChanged();
     if (changed && !undoText.isEmpty())
         undoStack_->push(new PlanChange(undoText, std::move(demandBefore), std::move(fieldsBefore), Demand(), plan_.Fields,
                                         [this](const DayDemand& demand, const DayClosureFieldTexts& fields) {
                                             Restore(demand, fields);
                                         }));
+}
+
+StudyDayClosure TPianoGiornaliero::StudyClosure() const
+{
+    return ReadStudyDayClosure(plan_.Fields, decimalSeparator_);
+}
+
+void TPianoGiornaliero::SetStudyPlan(const DayDemand& demand, const StudyDayClosure& closure)
+{
+    const DayClosureFieldTexts typed = FieldTexts();
+    SetFieldTexts(DayClosureFieldTextsOf(closure, decimalSeparator_));
+    try {
+        const QSignalBlocker quiet(this);
+        Apply(demand, QString());
+    } catch (...) {
+        SetFieldTexts(typed);
+        throw;
+    }
+    undoStack_->clear();
 }
 
 void TPianoGiornaliero::SetFieldTexts(const DayClosureFieldTexts& texts)
@@ -564,7 +581,13 @@ void TPianoGiornaliero::Stima_BTNClick()
                                             : QStringLiteral(" So the closure capacity is that rate, with no drop.")));
             estimateNote_->setAccessibleName(estimateNote_->text());
         });
+        connect(estimate_, &QDialog::finished, this, [this] {
+            if (hooks_.KeepCapacityInputs)
+                hooks_.KeepCapacityInputs(estimate_->FormTexts());
+        });
     }
+    if (hooks_.CapacityInputs)
+        estimate_->SetFormTexts(hooks_.CapacityInputs());
     estimate_->open();
 }
 

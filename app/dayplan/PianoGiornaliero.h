@@ -11,6 +11,7 @@
 
 #include "ClosureTexts.h"
 #include "DayPlan.h"
+#include "CapacityTexts.h"
 #include "DayPlanTexts.h"
 #include "DecimalSeparator.h"
 #include "Report.h"
@@ -49,6 +50,9 @@ public:
         std::function<ClosureSettings()> SiteAndLimits;
         /// Shows the lane closure check, where the site and limits are edited.
         std::function<void()> EditSiteAndLimits;
+        /// Where the capacity estimate's form takes its inputs from and leaves them; none: its own.
+        std::function<CapacityFormTexts()> CapacityInputs;
+        std::function<void(const CapacityFormTexts&)> KeepCapacityInputs;
     };
 
     TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks hooks, QWidget* parent = nullptr);
@@ -63,6 +67,16 @@ public:
     ReportContents Report() const;
     /// Every change of the counts and the closure fields, for Undo and Redo.
     QUndoStack& UndoStack() const { return *undoStack_; }
+    /// The closure of the plan shown, as a study keeps it.
+    StudyDayClosure StudyClosure() const;
+    /// Shows a study's counts and closure, checked with the shared site and limits, as a fresh
+    /// start: nothing to undo. Throws, changing nothing, when they do not make a valid plan.
+    void SetStudyPlan(const DayDemand& demand, const StudyDayClosure& closure);
+
+signals:
+    /// The counts or the closure fields of the plan shown changed (a study's change).
+    void PlanChanged();
+
 
 public slots:
     /// Reads the closure fields and the shared site and limits, and checks again (Enter in a

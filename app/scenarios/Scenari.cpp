@@ -132,8 +132,29 @@ void TScenari::Keep(const QueueInputs& inputs, const QueueResults& results,
     table_->setCurrentCell(kNameRow, table_->columnCount() - 1);
 }
 
+std::vector<StudyScenario> TScenari::StudyScenarios() const
+{
+    std::vector<StudyScenario> kept;
+    for (const Scenario& scenario : scenarios_.Scenarios())
+        kept.push_back({scenario.Name.toStdString(), scenario.Inputs, scenario.Closure});
+    return kept;
+}
+
+void TScenari::SetStudyScenarios(const std::vector<StudyScenario>& scenarios)
+{
+    // Shown as they are, not a change of the study.
+    const QSignalBlocker quiet(this);
+    scenarios_.Clear();
+    for (const StudyScenario& scenario : scenarios) {
+        scenarios_.Keep(scenario.Inputs, ComputeQueue(scenario.Inputs), scenario.SiteAndLimits);
+        scenarios_.Rename(static_cast<int>(scenarios_.Scenarios().size()) - 1, QString::fromStdString(scenario.Name));
+    }
+    ShowScenarios();
+}
+
 void TScenari::ShowScenarios()
 {
+    emit ScenariosChanged();
     const QList<Scenario>& scenarios = scenarios_.Scenarios();
     const QList<ScenarioRow> rows = ScenarioRows(scenarios, decimalSeparator_);
     const QString first = scenarios.isEmpty() ? QString() : scenarios.front().Name;

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "DecimalSeparator.h"
 #include "Report.h"
 #include "Scenarios.h"
+#include "Study.h"
 
 class QLabel;
 class QPushButton;
@@ -37,8 +39,15 @@ public:
     /// when the scenarios are full.
     void Keep(const QueueInputs& inputs, const QueueResults& results, const std::optional<ClosureSettings>& closure);
     const QList<Scenario>& Scenarios() const { return scenarios_.Scenarios(); }
+    /// The scenarios as a study keeps them, and a study's scenarios shown in their place.
+    std::vector<StudyScenario> StudyScenarios() const;
+    void SetStudyScenarios(const std::vector<StudyScenario>& scenarios);
     /// The scenarios table as the report prints it; no columns while none is kept.
     ReportGrid ReportTable() const;
+
+signals:
+    /// A scenario was kept, removed or renamed.
+    void ScenariosChanged();
 
 public slots:
     /// Removes the scenario whose column holds the current cell.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -71,9 +72,30 @@ public:
                 answers.pop_front();
                 return answer;
             });
+        // The study's dialogs answer from the script too; closing with changes discards them.
+        window.SetStudyFileChoosers(
+            [this](const QString&, const QString& proposed) {
+                studyProposals << proposed;
+                return NextStudyAnswer();
+            },
+            [this](const QString&) { return NextStudyAnswer(); });
+        window.SetSaveQuestion([this](const QString& question) {
+            questions << question;
+            return questionAnswer;
+        });
         window.show();
         QApplication::setActiveWindow(&window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    std::optional<QString> NextStudyAnswer()
+    {
+        if (studyAnswers.empty())
+            return std::nullopt;
+        std::optional<QString> answer;
+        answer.swap(studyAnswers.front());
+        studyAnswers.pop_front();
+        return answer;
     }
 
     template <typename T = QWidget>
@@ -148,6 +170,12 @@ public:
     QStringList reports;
     QStringList proposals;
     std::deque<std::optional<QString>> answers;
+    /// The study's save and open dialogs: the names proposed, the files chosen in turn.
+    QStringList studyProposals;
+    std::deque<std::optional<QString>> studyAnswers;
+    /// Whether to save the study's changes first: the questions asked, and the answer given.
+    QStringList questions;
+    int questionAnswer = QMessageBox::Discard;
 };
 
 }  // namespace zorvanta::apptest

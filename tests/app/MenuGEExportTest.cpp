@@ -140,7 +140,7 @@ TEST_F(MenuGEExportTest, TableMenuOffersCopyResultsTheClosureCheckScenariosTheRe
     for (const QAction* action : menu->actions())
         texts << action->text();
     EXPECT_EQ(texts, (QStringList{"Copy results", "Lane closure check...", "Keep as scenario", "Scenarios...",
-                                  "Save report...", "Day plan..."}));
+                                  "Save report...", "Day plan...", "Study"}));
     QAction* copy = MenuAction("Copy results");
     ASSERT_NE(copy, nullptr);
     copy->trigger();

@@ -59,13 +59,18 @@ TEST_F(MenuGEKeysTest, F5RunsProcessFromAFieldAndFromTheTable)
     EXPECT_TRUE(main.reports.isEmpty());
 }
 
-TEST_F(MenuGEKeysTest, CtrlSSavesTheLowerChartAndCtrlShiftSTheUpperOne)
+TEST_F(MenuGEKeysTest, CtrlGSavesTheLowerChartAndCtrlShiftGTheUpperOneCtrlSTheStudy)
 {
     FocusField("Durata_fenomeno_TXT");
-    main.Press(Qt::Key_S, Qt::ControlModifier);
+    main.Press(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(main.proposals, QStringList({"Veicoli"}));
-    main.Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    main.Press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(main.proposals, QStringList({"Veicoli", "Veicoli entranti"}));
+    // The study, as in every window; a study without a file asks for one.
+    main.Press(Qt::Key_S, Qt::ControlModifier);
+    main.Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(main.studyProposals, QStringList({"Study", "Study"}));
+    EXPECT_EQ(main.proposals.size(), 2);
 }
 
 TEST_F(MenuGEKeysTest, F1ShowsTheInformationWindowAndEscapeHidesIt)
@@ -107,16 +112,16 @@ TEST_F(MenuGEKeysTest, IconsAndKeysShareOneActionPerCommand)
     const std::vector<CommandRow> rows = {
         {"Analisi_IMG", "Analisi_ACT", "Process", QKeySequence(Qt::Key_F5)},
         {"Salva_grafico_1_IMG", "Salva_grafico_1_ACT", "Save graphic 1: the cumulative vehicles chart",
-         QKeySequence(Qt::CTRL | Qt::Key_S)},
+         QKeySequence(Qt::CTRL | Qt::Key_G)},
         {"Salva_grafico_2_IMG", "Salva_grafico_2_ACT", "Save graphic 2: the entering vehicles chart",
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
         {"Informazioni_IMG", "Informazioni_ACT", "Information", QKeySequence(Qt::Key_F1)},
     };
     for (const CommandRow& row : rows) {
         auto* icon = main.Child<CommandIcon>(row.icon);
         auto* action = main.Child<QAction>(row.action);
         ASSERT_TRUE(icon != nullptr && action != nullptr) << row.icon;
-        // The key in the platform's own names: "Ctrl+S" here, the Command sign on macOS.
+        // The key in the platform's own names: "Ctrl+G" here, the Command sign on macOS.
         const QString tooltip = QString(row.tooltip) + " (" + row.key.toString(QKeySequence::NativeText) + ")";
         EXPECT_EQ(icon->toolTip(), tooltip);
         EXPECT_EQ(action->toolTip(), tooltip);
@@ -127,7 +132,7 @@ TEST_F(MenuGEKeysTest, IconsAndKeysShareOneActionPerCommand)
         information.hide();
     }
 #ifndef Q_OS_MACOS
-    EXPECT_EQ(main.Child("Salva_grafico_1_IMG")->toolTip(), "Save graphic 1: the cumulative vehicles chart (Ctrl+S)");
+    EXPECT_EQ(main.Child("Salva_grafico_1_IMG")->toolTip(), "Save graphic 1: the cumulative vehicles chart (Ctrl+G)");
 #endif
 }
 

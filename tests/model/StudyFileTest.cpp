@@ -59,7 +59,10 @@ Study RandomStudy(std::mt19937& random)
     const std::int32_t profile = whole(0, 2) == 0 ? 0 : whole(0, 1) == 0 ? kMinutesPerDay : kMinutesPerWeek;
     for (std::int32_t minute = 0; minute < profile; minute += study.Counts.IntervalMinutes)
         study.Counts.Counts.push_back(whole(0, 1000000));
-    study.DayPlanClosure = {whole(0, 10079), whole(0, 10080), whole(0, 1000000), whole(0, 1000000), real(0, 50)};
+    // With counts the closure must make a plan: a start within them, no more through than open.
+    const std::int32_t open = whole(1, 1000000);
+    study.DayPlanClosure = {whole(0, (profile == 0 ? kMinutesPerWeek : profile) - 1), whole(0, 10080), open,
+                            whole(0, open), real(0, 50)};
     StudyCapacityEstimate& e = study.CapacityEstimate;
     e.Method = whole(0, 1) != 0 ? EstimateMethod::ShortTerm2010 : EstimateMethod::WorkZone7th;
     e.LanesNormal = whole(1, 20);
@@ -161,6 +164,8 @@ TEST(StudyFile, RefusesWhatIsNotAStudyOrAValueItsFieldRefuses)
          "day_plan.closure.start_minute: 10080 is not a minute of the week from 0 to 10079"},
         {File(R"("day_plan": {"closure": {"capacity_drop_percent": 60}})"),
          "day_plan.closure.capacity_drop_percent: 60 is not a percentage from 0 to 50"},
+        {File(R"("day_plan": {"counts": [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1], "closure": {"start_minute": 1440}})"),
+         "day_plan: Start: minute 1440 is not within the profile (0 to 1439)"},
         {File(R"("capacity_estimate": {"method": "guess"})"),
          "capacity_estimate.method: \"guess\" is not \"work-zone-hcm7\" or \"short-term-hcm2010\""},
         {File(R"("capacity_estimate": {"lanes_normal": 2, "lanes_open": 3})"),

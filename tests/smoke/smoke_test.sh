@@ -160,6 +160,20 @@ information_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^Informa
 CheckCentred "$information_id" 384 567 "information window" "$vertical_slack"
 
 wmctrl -i -c "$window_id" || fail "the window manager could not close the main window"
+# The kept scenarios are unsaved changes of the study: closing asks first. Escape answers
+# Cancel and keeps the program; Discard (after Save, the default, in the row) lets it end.
+if [[ $program != *.exe ]]; then
+  question_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zorvanta$' | head -n 1) ||
+    fail "closing with unsaved changes did not ask to save them"
+  xdotool windowactivate --sync "$question_id" key Escape
+  sleep 1
+  kill -0 "$program_pid" 2>/dev/null || fail "Escape in the question ended the program"
+  xdotool search --onlyvisible --name '^Kelbrum - Zorvanta$' >/dev/null || fail "Escape in the question closed the main window"
+  wmctrl -i -c "$window_id" || fail "the window manager could not close the main window again"
+  question_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zorvanta$' | head -n 1) ||
+    fail "closing again with unsaved changes did not ask"
+  xdotool windowactivate --sync "$question_id" key Tab space
+fi
 status=0
 WaitForProgramExit 30 || status=$?
 case $status in

@@ -93,8 +93,10 @@ StartProgram() {
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING -u QT_QPA_PLATFORM \
       wine "$1" >"$session/program.log" 2>&1 &
   else
+    # The program's settings (recent studies, the user's defaults) go to the session's folder.
+    mkdir -p "$session/config"
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
-      QT_QPA_PLATFORM=xcb "$1" >"$session/program.log" 2>&1 &
+      QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$session/config" "$1" >"$session/program.log" 2>&1 &
   fi
   program_pid=$!
   window_id=$(timeout 120 xdotool search --sync --onlyvisible --name "^${MAIN_WINDOW_TITLE}\$" | head -n 1) ||

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,9 @@ int main(int argc, char* argv[])
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication application(argc, argv);
+    // The program's settings go to a folder of the run's own: never the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     // The program's own look, so the tests measure what users see.
     zorvanta::ApplyApplicationLook(application);
     return RUN_ALL_TESTS();

@@ -208,6 +208,7 @@ TEST_F(DayPlanWindowTest, EveryChangeWithAWrongFieldIsRefusedNamingItAndChangesN
     file.write(day.toUtf8());
     file.close();
     auto* view = Child<QTableView>("Conteggi_TXT");
+    int waitLimit = 20;  // a new one each time, so the check reads a change
 
     const struct {
         const char* Name;
@@ -233,6 +234,7 @@ TEST_F(DayPlanWindowTest, EveryChangeWithAWrongFieldIsRefusedNamingItAndChangesN
         {"Use the least-delay start", "Inizio_TXT", [&] { Press("Usa_Inizio_migliore_BTN"); }},
         {"the site and limits changed in the lane closure check", "", [&] {
              Press("Limiti_BTN");
+             TopLevel<TVerificaChiusura>()->findChild<QLineEdit*>("Attesa_massima_TXT")->setText(QString::number(++waitLimit));
              TopLevel<TVerificaChiusura>()->findChild<QPushButton*>("Verifica_BTN")->click();
          }},
     };
