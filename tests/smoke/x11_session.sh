@@ -82,7 +82,8 @@ StartSession() {
   return 1
 }
 
-# Starts the program and waits for its main window; sets window_id and its client geometry.
+# Starts the program, with any further arguments, and waits for its main window (titled
+# MAIN_WINDOW_TITLE, or WINDOW_TITLE when set); sets window_id and its client geometry.
 # A Windows program (.exe) runs under Wine, on Qt's Windows platform.
 StartProgram() {
   if [[ $1 == *.exe ]]; then
@@ -91,15 +92,15 @@ StartProgram() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING -u QT_QPA_PLATFORM \
-      wine "$1" >"$session/program.log" 2>&1 &
+      wine "$@" >"$session/program.log" 2>&1 &
   else
     # The program's settings (recent studies, the user's defaults) go to the session's folder.
     mkdir -p "$session/config"
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
-      QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$session/config" "$1" >"$session/program.log" 2>&1 &
+      QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$session/config" "$@" >"$session/program.log" 2>&1 &
   fi
   program_pid=$!
-  window_id=$(timeout 120 xdotool search --sync --onlyvisible --name "^${MAIN_WINDOW_TITLE}\$" | head -n 1) ||
+  window_id=$(timeout 120 xdotool search --sync --onlyvisible --name "^${WINDOW_TITLE:-$MAIN_WINDOW_TITLE}\$" | head -n 1) ||
     return 1
   [[ -n $window_id ]] || return 1
   local info
