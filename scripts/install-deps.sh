@@ -17,7 +17,7 @@ linux_packages=(
   poppler-utils librsvg2-bin
   fonts-dejavu-core fonts-liberation2
   time
-  desktop-file-utils appstream file dpkg-dev lintian
+  desktop-file-utils appstream shared-mime-info file dpkg-dev lintian
   locales
 )
 # Cross compilers with the posix thread model (Qt needs it), Wine to run the tests, NSIS for the installer.

@@ -25,8 +25,13 @@ Expect "desktop entry" test -s "$prefix/share/applications/$id.desktop"
 Expect "metainfo" test -s "$prefix/share/metainfo/$id.metainfo.xml"
 Expect "the desktop entry names the icon and the program" \
   grep -qx -e "Icon=$id" "$prefix/share/applications/$id.desktop"
-Expect "the desktop entry starts the installed program" \
-  grep -qx -e "Exec=zorvanta" "$prefix/share/applications/$id.desktop"
+Expect "the desktop entry starts the installed program with a file" \
+  grep -qx -e "Exec=zorvanta %f" "$prefix/share/applications/$id.desktop"
+Expect "the desktop entry opens studies" \
+  grep -qx -e "MimeType=application/x-zorvanta-study;" "$prefix/share/applications/$id.desktop"
+Expect "the study's type, by its extension" \
+  grep -q '<glob pattern="\*.zorvanta"/>' "$prefix/share/mime/packages/$id.xml"
+Expect "the study's icon" grep -q "<svg" "$prefix/share/icons/hicolor/scalable/mimetypes/application-x-zorvanta-study.svg"
 Expect "the metainfo releases the project's version" \
   grep -q "<release version=\"$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")\"" \
   "$prefix/share/metainfo/$id.metainfo.xml"
@@ -44,7 +49,7 @@ Expect "copyright file" grep -q "^License: GPL-3.0-or-later" "$prefix/share/doc/
 Expect "changelog" grep -q "^zorvanta (" <(gzip -dc "$prefix/share/doc/zorvanta/changelog.gz")
 
 # Nothing else: a file installed by mistake would end up in the package too.
-expected=$((7 + $#))
+expected=$((9 + $#))
 found=$(find "$prefix" -type f | wc -l)
 Expect "exactly $expected files installed, found $found" test "$found" -eq "$expected"
 exit "$failed"
