@@ -44,6 +44,24 @@ zorvanta_change_template("Function un.onInit\n"
   StrCmp $0 $INSTDIR done
 ")
 
+# A study (.zorvanta) opens with the program, for whoever it is installed for: SHCTX is the
+# current user's classes or all users', as the installation. The uninstaller takes the type
+# away again, the extension only while it is still the program's.
+zorvanta_change_template("@CPACK_NSIS_EXTRA_INSTALL_COMMANDS@\n"
+"@CPACK_NSIS_EXTRA_INSTALL_COMMANDS@
+  WriteRegStr SHCTX \"Software\\Classes\\.zorvanta\" \"\" \"Kelbrum.Zorvanta.Study\"
+  WriteRegStr SHCTX \"Software\\Classes\\Kelbrum.Zorvanta.Study\" \"\" \"Zorvanta study\"
+  WriteRegStr SHCTX \"Software\\Classes\\Kelbrum.Zorvanta.Study\\DefaultIcon\" \"\" \"$INSTDIR\\zorvanta.exe,0\"
+  WriteRegStr SHCTX \"Software\\Classes\\Kelbrum.Zorvanta.Study\\shell\\open\\command\" \"\" '\"$INSTDIR\\zorvanta.exe\" \"%1\"'
+")
+zorvanta_change_template("@CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS@\n"
+"@CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS@
+  DeleteRegKey SHCTX \"Software\\Classes\\Kelbrum.Zorvanta.Study\"
+  ReadRegStr $R9 SHCTX \"Software\\Classes\\.zorvanta\" \"\"
+  StrCmp $R9 \"Kelbrum.Zorvanta.Study\" 0 +2
+    DeleteRegKey SHCTX \"Software\\Classes\\.zorvanta\"
+")
+
 set(ZORVANTA_INSTALLER_TEMPLATE_DIR ${CMAKE_CURRENT_BINARY_DIR}/installer-template)
 file(WRITE ${ZORVANTA_INSTALLER_TEMPLATE_DIR}/NSIS.template.in "${template}")
 list(APPEND CMAKE_MODULE_PATH ${ZORVANTA_INSTALLER_TEMPLATE_DIR})
