@@ -61,24 +61,17 @@ public:
     {
         window.SetErrorReporter([this](const QString& text) { reports << text; });
         if (saveDialog == SaveDialog::Scripted)
-            window.SetSaveFileChooser([this](const QString& proposed) -> std::optional<QString> {
+            window.SetSaveFileChooser([this](const QString& proposed) {
                 proposals << proposed;
-                if (answers.empty())
-                    return std::nullopt;
-                // Swapped out rather than copied: GCC 12 takes a copy of an engaged optional<QString>
-                // for uninitialised at -O2.
-                std::optional<QString> answer;
-                answer.swap(answers.front());
-                answers.pop_front();
-                return answer;
+                return NextAnswer(answers);
             });
         // The study's dialogs answer from the script too; closing with changes discards them.
         window.SetStudyFileChoosers(
             [this](const QString&, const QString& proposed) {
                 studyProposals << proposed;
-                return NextStudyAnswer();
+                return NextAnswer(studyAnswers);
             },
-            [this](const QString&) { return NextStudyAnswer(); });
+            [this](const QString&) { return NextAnswer(studyAnswers); });
         window.SetSaveQuestion([this](const QString& question) {
             questions << question;
             return questionAnswer;
@@ -88,13 +81,16 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    std::optional<QString> NextStudyAnswer()
+    /// The next scripted answer of a dialog; nothing (Cancel) when the script has run out.
+    static std::optional<QString> NextAnswer(std::deque<std::optional<QString>>& script)
     {
-        if (studyAnswers.empty())
+        if (script.empty())
             return std::nullopt;
+        // Swapped out rather than copied: GCC 12 takes a copy of an engaged optional<QString>
+        // for uninitialised at -O2.
         std::optional<QString> answer;
-        answer.swap(studyAnswers.front());
-        studyAnswers.pop_front();
+        answer.swap(script.front());
+        script.pop_front();
         return answer;
     }
 
