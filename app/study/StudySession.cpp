@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <stdexcept>
@@ -132,7 +133,9 @@ void StudySession::Attach(TPianoGiornaliero& window)
         window.SetStudyPlan(study_.Counts, study_.DayPlanClosure);
         showing_ = showing;
     }
-    connect(&window, &TPianoGiornaliero::PlanChanged, this, &StudySession::MarkModified);
+    // Every change of the plan is on its undo stack, whose clean state is the saved study's.
+    window.UndoStack().setClean();
+    connect(&window.UndoStack(), &QUndoStack::cleanChanged, this, &StudySession::ShowTitle);
     connect(this, &StudySession::SiteAndLimitsChanged, &window, &TPianoGiornaliero::Calcola_BTNClick);
     AddActionsTo(window);
 }
@@ -143,9 +146,14 @@ void StudySession::MarkModified()
         SetModified(true);
 }
 
+bool StudySession::IsModified() const
+{
+    return modified_ || (dayPlan_ != nullptr && !dayPlan_->UndoStack().isClean());
+}
+
 bool StudySession::MayDiscardChanges()
 {
-    if (!modified_)
+    if (!IsModified())
         return true;
     const QString name = fileName_.isEmpty() ? QStringLiteral("the study") : QFileInfo(fileName_).completeBaseName();
     switch (hooks_.AskToSave(QStringLiteral("Save the changes to %1 first?").arg(name))) {
@@ -268,7 +276,7 @@ void StudySession::UseAsMyDefaults()
 void StudySession::SetFile(const QString& fileName)
 {
     fileName_ = fileName;
-    modified_ = false;
+    SetModified(false);
     if (!fileName.isEmpty()) {
         StudySettings::AddRecentStudy(fileName);
         StudySettings::SetLastFolder(QFileInfo(fileName).absolutePath());
@@ -280,6 +288,8 @@ void StudySession::SetFile(const QString& fileName)
 void StudySession::SetModified(bool modified)
 {
     modified_ = modified;
+    if (!modified && dayPlan_ != nullptr)
+        dayPlan_->UndoStack().setClean();
     ShowTitle();
 }
 
@@ -291,7 +301,7 @@ void StudySession::ShowTitle()
         return;
     }
     mainWindow_.setWindowTitle(QFileInfo(fileName_).completeBaseName() + QStringLiteral("[*] - ") + kCaption);
-    mainWindow_.setWindowModified(modified_);
+    mainWindow_.setWindowModified(IsModified());
 }
 
 void StudySession::ShowRecentStudies()

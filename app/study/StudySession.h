@@ -59,7 +59,9 @@ public:
     CapacityFormTexts CapacityInputs() const;
     void KeepCapacityInputs(const CapacityFormTexts& texts);
     const QString& FileName() const { return fileName_; }
-    bool IsModified() const { return modified_; }
+    /// Changed since it was saved or opened: a change in a window, or the day plan's undo away
+    /// from where it was saved (undone back there, it is not).
+    bool IsModified() const;
 
     /// A side window made: it takes its part of the study, and its changes are the study's.
     void Attach(TVerificaChiusura& window);
@@ -104,7 +106,7 @@ private:
     Hooks hooks_;
     Study study_;
     QString fileName_;
-    bool modified_ = false;
+    bool modified_ = false;  ///< by a change outside the day plan, which has its undo stack
     bool showing_ = false;  ///< while a study is put into the windows: their changes are not the user's
     QPointer<TVerificaChiusura> closureCheck_;
     QPointer<TScenari> scenarios_;

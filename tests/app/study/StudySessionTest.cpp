@@ -162,6 +162,30 @@ TEST_F(StudyTest, UnsavedChangesAskBeforeClosingNewAndOpen)
     EXPECT_TRUE(main.window.close()) << "Discard lets it close";
 }
 
+TEST_F(StudyTest, TheModifiedMarkFollowsTheDayPlansUndo)
+{
+    MainWindowHarness main{'.'};
+    QTest::keyClick(&main.window, Qt::Key_D, Qt::ControlModifier);
+    auto* plan = Window<TPianoGiornaliero>();
+    ASSERT_NE(plan, nullptr);
+    plan->findChild<QPushButton*>("Esempio_BTN")->click();
+    main.studyAnswers.push_back(folder.filePath("undo.zorvanta"));
+    ASSERT_TRUE(main.window.Study().SaveAs());
+    EXPECT_FALSE(main.window.isWindowModified());
+
+    plan->findChild<QLineEdit*>("Durata_TXT")->setText("2:00");
+    plan->findChild<QPushButton*>("Calcola_BTN")->click();
+    EXPECT_TRUE(main.window.isWindowModified());
+    plan->UndoStack().undo();
+    EXPECT_FALSE(main.window.isWindowModified()) << "undone back to the saved study";
+    plan->UndoStack().redo();
+    EXPECT_TRUE(main.window.isWindowModified());
+    // A change elsewhere stays a change whatever the day plan's undo does.
+    plan->UndoStack().undo();
+    QTest::keyClicks(main.Edit("Capacita_TXT"), "1");
+    EXPECT_TRUE(main.window.isWindowModified());
+}
+
 TEST_F(StudyTest, AStudyThatCannotBeReadChangesNothing)
 {
     MainWindowHarness main{'.'};
