@@ -196,6 +196,8 @@ cmake --build "$work/host-tools" -j "$jobs" --target zorvanta_make_icon
 # shellcheck source=wine-env.sh
 source scripts/wine-env.sh
 WineEnvironment "$prefix" "$work/wine"
+StartWineServer
+trap StopWineServer EXIT
 
 Stage "Building Zorvanta and its tests for Windows"
 build=$work/zorvanta

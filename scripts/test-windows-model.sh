@@ -30,6 +30,11 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
   wineboot --init >/dev/null 2>&1 || true
   wineserver --wait || true
 fi
+# One Wine server for the whole run (scripts/wine-env.sh says why).
+# shellcheck source=wine-env.sh
+source scripts/wine-env.sh
+StartWineServer
+trap StopWineServer EXIT
 cmake -S . -B "$work/zorvanta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$gtest_prefix" \
   -DZORVANTA_MODEL_ONLY=ON -DZORVANTA_WARNINGS_AS_ERRORS=ON "${static[@]}"

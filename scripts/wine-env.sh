@@ -21,3 +21,14 @@ WineEnvironment() {
   QT_PLUGIN_PATH=$(winepath -w "$deps/plugins")
   export WINEPATH QT_PLUGIN_PATH
 }
+
+# One Wine server for a whole run of Windows programs, started once the prefix is ready: without
+# it each program started a server of its own when none ran, and the last one to end stopped it
+# while the next was starting. StopWineServer ends it.
+StartWineServer() {
+  wineserver --wait 2>/dev/null || true
+  wineserver -p
+}
+StopWineServer() {
+  wineserver -k 2>/dev/null || true
+}

@@ -3,6 +3,8 @@
 # Windows build. Wine keeps every QT_* variable of this side to itself (they configure Linux
 # Qt programs) and gives a Windows program WINEQT_* as QT_*: so QT_QPA_PLATFORM,
 # QT_SCALE_FACTOR and the like are handed over under that name.
+# A program that fails has Wine's own errors printed after its output (its standard error and
+# Wine's err: lines, kept for the run) and its exit status named.
 # Usage: scripts/wine-run.sh <program.exe> [arguments...]
 set -euo pipefail
 
@@ -17,4 +19,19 @@ if [[ -z ${WINEQT_QPA_FONTDIR-} && -d /usr/share/fonts/truetype/liberation2 ]]; 
   export WINEQT_QPA_FONTDIR
 fi
 
-exec wine "$@"
+# The run's one persistent Wine server (scripts/wine-env.sh), started again should a test that
+# needs a server of its own (the program on a display) have stopped it; a no-op while it runs.
+wineserver -p >/dev/null 2>&1 || true
+
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+status=0
+WINEDEBUG=${ZORVANTA_WINEDEBUG:-err+all,fixme-all} wine "$@" 2>"$errors" || status=$?
+if ((status == 0)); then
+  # Wine's own complaints of a run that passed are noise; the program's standard error is not.
+  grep -v -E '^[0-9a-f]{4}:(err|fixme):' "$errors" >&2 || true
+else
+  cat "$errors" >&2
+  echo "wine-run: $(basename "$1") ended with status $status" >&2
+fi
+exit "$status"
