@@ -210,14 +210,13 @@ void StudySession::OpenFile(const QString& fileName)
 
 void StudySession::Show(const Study& study)
 {
-    // The day plan checks the study's counts and closure before anything shown changes.
-    if (!study.Counts.Counts.empty() || dayPlan_ != nullptr) {
+    // The day plan's counts and closure are checked before anything shown changes.
+    if (!study.Counts.Counts.empty()) {
         const StudyDayClosure& day = study.DayPlanClosure;
         const DayClosure closure{day.StartMinute, day.DurationMinutes, day.OpenCapacity, day.ClosureCapacity,
                                  day.DropPercent / 100.0};
-        if (!study.Counts.Counts.empty())
-            if (const std::optional<std::string> error = ValidateDay(study.Counts, closure, study.SiteAndLimits.Site))
-                throw ConversionError(*error);
+        if (const std::optional<std::string> error = ValidateDay(study.Counts, closure, study.SiteAndLimits.Site))
+            throw ConversionError(*error);
     }
     const bool showing = std::exchange(showing_, true);
     study_ = study;
