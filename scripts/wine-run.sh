@@ -21,7 +21,10 @@ fi
 
 # The run's one persistent Wine server (scripts/wine-env.sh), started again should a test that
 # needs a server of its own (the program on a display) have stopped it; a no-op while it runs.
-wineserver -p >/dev/null 2>&1 || true
+# ZORVANTA_WINE_SERVER=per-program leaves it out, as runs were before, to compare (windows-soak.sh).
+if [[ ${ZORVANTA_WINE_SERVER:-persistent} == persistent ]]; then
+  wineserver -p >/dev/null 2>&1 || true
+fi
 
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
