@@ -7,16 +7,19 @@
 # Wine's err: lines, kept for the run) and its exit status named.
 # Usage: scripts/wine-run.sh <program.exe> [arguments...]
 set -euo pipefail
+# Never a silent failure of this script itself: a test that fails says why.
+trap 'echo "wine-run: \"$BASH_COMMAND\" failed with status $? (line $LINENO)" >&2' ERR
 
 for name in $(compgen -e); do
   if [[ $name == QT_* ]]; then export "WINE$name=${!name}"; fi
 done
 
 # Qt's offscreen platform on Windows reads its fonts from one folder, not from the system:
-# give it the faces the look is made for.
-if [[ -z ${WINEQT_QPA_FONTDIR-} && -d /usr/share/fonts/truetype/liberation2 ]]; then
-  WINEQT_QPA_FONTDIR=$(winepath -w /usr/share/fonts/truetype/liberation2 2>/dev/null)
-  export WINEQT_QPA_FONTDIR
+# give it the faces the look is made for. Wine shows the Linux root as drive Z:, so the path is
+# written here rather than asked of winepath, a Wine program of its own, for every test.
+fonts=/usr/share/fonts/truetype/liberation2
+if [[ -z ${WINEQT_QPA_FONTDIR-} && -d $fonts ]]; then
+  export WINEQT_QPA_FONTDIR="Z:${fonts//\//\\}"
 fi
 
 # The run's one persistent Wine server (scripts/wine-env.sh), started again should a test that
