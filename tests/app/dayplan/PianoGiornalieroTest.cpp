@@ -419,6 +419,41 @@ TEST_F(DayPlanWindowTest, UndoAndRedoTakeEachChangeOfCountsAndFieldsBackAndForth
     EXPECT_FALSE(window->UndoStack().canRedo());
 }
 
+// Worked by hand: 23:00 to 01:00 through 1000 an hour, a standing queue leaving at 800 (20 %
+// drop). 1200 arrive in the last hour of the day: the queue grows by 400; 900 in the first of the
+// next: by 100 more, to 500 at 01:00. Then 1600 leave against 600 arriving: gone at 01:30. The
+// vehicle arriving at 00:26:40 (the 1600th) leaves at 01:00, after 33.3 minutes; the delay is
+// 200 + 450 + 125 = 775 vehicle-hours; 500 vehicles in one lane of 7.5 m are 3750 m.
+TEST_F(DayPlanWindowTest, AClosureWorkedByHandFromAPastedSpreadsheetColumn)
+{
+    TPianoGiornaliero* window = Open();
+    // As a spreadsheet copies a column with its header: tab-separated, CRLF.
+    QString column = "Ora\tVeicoli\r\n";
+    for (int hour = 0; hour < 24; ++hour)
+        column += QString("%1:00\t%2\r\n").arg(hour, 2, 10, QChar('0')).arg(hour == 23 ? 1200 : hour == 0 ? 900 : 600);
+    QGuiApplication::clipboard()->setText(column);
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(window->Demand().Counts.size(), 24u);
+    Press("Limiti_BTN");
+    auto* check = TopLevel<TVerificaChiusura>();
+    check->findChild<QLineEdit*>("Corsie_TXT")->setText("1");
+    check->findChild<QPushButton*>("Verifica_BTN")->click();
+    const std::pair<const char*, const char*> fields[] = {{"Inizio_TXT", "23:00"}, {"Durata_TXT", "2:00"},
+                                                          {"Capacita_aperta_TXT", "2000"},
+                                                          {"Capacita_chiusura_TXT", "1000"}, {"Calo_capacita_TXT", "20"}};
+    for (const auto& [field, text] : fields)
+        Child<QLineEdit>(field)->setText(text);
+    Press("Calcola_BTN");
+    ASSERT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    EXPECT_EQ(Cell("Queue"), "clears at 01:30 +1 day");
+    EXPECT_EQ(Cell("Longest queue"), "500 vehicles");
+    EXPECT_EQ(Cell("Queue length"), "3750 m");
+    EXPECT_EQ(Cell("Longest wait"), "33.3 min");
+    EXPECT_EQ(Cell("Total delay"), "775.0 veh-h");
+    EXPECT_NEAR(window->LastCheck()->LongestWaitMinutes, 100.0 / 3.0, 1e-9);
+}
+
 TEST_F(DayPlanWindowTest, SharesTheLaneClosureChecksSiteAndLimits)
 {
     TPianoGiornaliero* window = Open();
