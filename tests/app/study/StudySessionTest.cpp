@@ -3,6 +3,7 @@
 // naming the study, and a second program opening the file to the same windows; closing, New
 // and Open with unsaved changes ask first; a corrupt study changes nothing; the recent studies
 // and the user's defaults.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -186,6 +187,36 @@ TEST_F(StudyTest, TheModifiedMarkFollowsTheDayPlansUndo)
     EXPECT_TRUE(main.window.isWindowModified());
 }
 
+TEST_F(StudyTest, AScreenReaderFindsTheStudyMenuAndPressesItsCommands)
+{
+    MainWindowHarness main{'.'};
+    QMenu* menu = main.window.findChild<QMenu*>("Studio_MNU");
+    ASSERT_NE(menu, nullptr);
+    menu->popup(main.window.mapToGlobal(QPoint(10, 10)));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::PopupMenu);
+    QStringList pressable;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* item = accessible->child(i);
+        if (item->role() == QAccessible::MenuItem && item->actionInterface() != nullptr &&
+            item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            pressable << item->text(QAccessible::Name);
+    }
+    menu->hide();
+    for (const char* name : {"New", "Open...", "Save", "Save As...", "Use site and limits as my defaults"})
+        EXPECT_TRUE(pressable.contains(QString::fromLatin1(name))) << name << ": " << pressable.join(", ").toStdString();
+    // Pressed through the screen reader, Save As asks for a file like the key does.
+    QAccessibleInterface* saveAs = nullptr;
+    menu->popup(main.window.mapToGlobal(QPoint(10, 10)));
+    for (int i = 0; i < accessible->childCount(); ++i)
+        if (accessible->child(i)->text(QAccessible::Name) == "Save As...")
+            saveAs = accessible->child(i);
+    ASSERT_NE(saveAs, nullptr);
+    saveAs->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(main.studyProposals, QStringList({"Study"}));
+}
+
 TEST_F(StudyTest, AStudyThatCannotBeReadChangesNothing)
 {
     MainWindowHarness main{'.'};
@@ -213,11 +244,30 @@ TEST_F(StudyTest, AStudyThatCannotBeReadChangesNothing)
         EXPECT_EQ(main.reports.front(), file.Message);
         main.reports.clear();
     }
+    // A save that fails leaves the study's file, name and mark as they were.
+    const QString saved = folder.filePath("kept.zorvanta");
+    main.studyAnswers.push_back(saved);
+    ASSERT_TRUE(main.window.Study().SaveAs());
+    QFile keptFile(saved);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    const QByteArray keptBytes = keptFile.readAll();
+    keptFile.close();
+    QTest::keyClicks(main.Edit("Durata_fenomeno_TXT"), "5");
+    main.studyAnswers.push_back(folder.filePath("no such folder/other.zorvanta"));
+    EXPECT_FALSE(main.window.Study().SaveAs());
+    ASSERT_EQ(main.reports.size(), 1);
+    main.reports.clear();
+    EXPECT_EQ(main.window.windowTitle(), "kept[*] - Kelbrum - Zorvanta");
+    EXPECT_TRUE(main.window.isWindowModified());
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), keptBytes);
+    keptFile.close();
+
     main.window.Study().OpenFile(folder.filePath("missing.zorvanta"));
     ASSERT_EQ(main.reports.size(), 1);
     EXPECT_TRUE(main.reports.front().startsWith("Cannot open missing.zorvanta: ")) << main.reports.front().toStdString();
     EXPECT_EQ(main.Edit("Portata_normale_TXT")->text(), "900");
-    EXPECT_EQ(main.window.windowTitle(), "Kelbrum - Zorvanta");
+    EXPECT_EQ(main.window.windowTitle(), "kept[*] - Kelbrum - Zorvanta") << "the study open before stays";
 }
 
 TEST_F(StudyTest, RecentStudiesAndTheUsersOwnDefaults)
