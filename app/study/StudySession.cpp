@@ -223,10 +223,15 @@ void StudySession::Show(const Study& study)
     hooks_.ShowInputs(study_.Inputs);
     if (closureCheck_ != nullptr)
         closureCheck_->SetSettings(study_.SiteAndLimits);
-    if (scenarios_ != nullptr || !study_.Scenarios.empty())
-        hooks_.Scenarios().SetStudyScenarios(study_.Scenarios);
-    if (dayPlan_ != nullptr || !study_.Counts.Counts.empty())
-        hooks_.DayPlan().SetStudyPlan(study_.Counts, study_.DayPlanClosure);
+    // A window made now takes its part as it attaches; one already made is given it.
+    if (scenarios_ != nullptr)
+        scenarios_->SetStudyScenarios(study_.Scenarios);
+    else if (!study_.Scenarios.empty())
+        hooks_.Scenarios();
+    if (dayPlan_ != nullptr)
+        dayPlan_->SetStudyPlan(study_.Counts, study_.DayPlanClosure);
+    else if (!study_.Counts.Counts.empty())
+        hooks_.DayPlan();
     showing_ = showing;
 }
 
