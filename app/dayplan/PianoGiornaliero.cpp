@@ -225,7 +225,8 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
               QStringLiteral("Writes this start into the Start field and checks again"));
     connect(useLongest_, &QPushButton::clicked, this, [this] {
         if (plan_.Check)
-            UseFieldTexts({{duration_, Text(DurationText(plan_.LongestFromStart))}}, QStringLiteral("Use the longest closure"));
+            UseFieldTexts({{duration_, Text(DurationText(plan_.LongestFromStart))}},
+                          QStringLiteral("Use the longest closure"));
     });
     connect(useBestStart_, &QPushButton::clicked, this, [this] {
         if (plan_.Windows && plan_.Windows->LeastDelayStart)
