@@ -32,7 +32,11 @@ fi
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 status=0
-WINEDEBUG=${ZORVANTA_WINEDEBUG:-err+all,fixme-all} wine "$@" 2>"$errors" || status=$?
+# Without address-space randomisation: with it, Wine now and then finds the fixed address of its
+# shared user data taken as it starts ("failed to map the shared user data: c0000018") and the
+# test ends with status 1 before it runs, the chance failure of loaded runs.
+WINEDEBUG=${ZORVANTA_WINEDEBUG:-err+all,fixme-all} setarch "$(uname -m)" --addr-no-randomize wine "$@" 2>"$errors" ||
+  status=$?
 if ((status == 0)); then
   # Wine's own complaints of a run that passed are noise; the program's standard error is not.
   grep -v -E '^[0-9a-f]{4}:(err|fixme):' "$errors" >&2 || true
