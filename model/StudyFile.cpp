@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "NumberText.h"
+#include "StudyRules.h"
 
 namespace zorvanta {
 
@@ -17,7 +18,6 @@ using OrderedJson = nlohmann::ordered_json;
 
 constexpr const char* kFormatName = "zorvanta-study";
 constexpr std::int32_t kMaxCount = 1000000;
-constexpr std::int32_t kMaxCapacity = 1000000;
 /// Deeper than any study's layout, shallow enough for any reader's stack.
 constexpr int kDeepestNesting = 32;
 
@@ -51,12 +51,16 @@ public:
         if (const Json* found = Find(name))
             value = WholeValue(*found, Path(name), low, high, what);
     }
-    /// A finite number that `accepts`.
-    template <typename Rule>
-    void Real(const char* name, double& value, Rule accepts, const char* what) const
+    /// A whole number by its field's rule.
+    void Whole(const char* name, std::int32_t& value, const ValueRule& rule) const
+    {
+        Whole(name, value, static_cast<std::int64_t>(rule.Low), static_cast<std::int64_t>(rule.High), rule.Expected);
+    }
+    /// A number by its field's rule.
+    void Real(const char* name, double& value, const ValueRule& rule) const
     {
         if (const Json* found = Find(name))
-            value = RealValue(*found, Path(name), accepts, what);
+            value = RealValue(*found, Path(name), rule);
     }
     void Flag(const char* name, bool& value) const
     {
@@ -72,7 +76,7 @@ public:
         if (!object_.contains(name))
             return;
         const Json* found = Find(name);
-        value = found == nullptr ? 0.0 : RealValue(*found, Path(name), [](double) { return true; }, "a number");
+        value = found == nullptr ? 0.0 : RealValue(*found, Path(name), rules::kAnyNumber);
     }
 
     static std::int32_t WholeValue(const Json& value, const std::string& path, std::int64_t low, std::int64_t high,
@@ -94,15 +98,11 @@ public:
         Refuse(path, Shown(value) + " is not " + what);
     }
 
-    template <typename Rule>
-    static double RealValue(const Json& value, const std::string& path, Rule accepts, const char* what)
+    static double RealValue(const Json& value, const std::string& path, const ValueRule& rule)
     {
-        if (value.is_number()) {
-            const double number = value.get<double>();
-            if (std::isfinite(number) && accepts(number))
-                return number;
-        }
-        Refuse(path, Shown(value) + " is not " + what);
+        if (value.is_number() && rule.Accepts(value.get<double>()))
+            return value.get<double>();
+        Refuse(path, Shown(value) + " is not " + rule.Expected);
     }
 
 private:
@@ -127,15 +127,15 @@ QueueInputs ReadInputs(const Json& json, const std::string& path, QueueInputs in
 StudySiteAndLimits ReadSiteAndLimits(const Json& json, const std::string& path, StudySiteAndLimits settings)
 {
     const ObjectReader reader(json, path);
-    reader.Whole("lanes", settings.Site.Lanes, 1, kMax32, "a whole number of lanes from 1 up");
-    reader.Real("metres_per_vehicle", settings.Site.MetresPerVehicle, [](double v) { return v > 0.0; }, "above 0");
+    reader.Whole("lanes", settings.Site.Lanes, rules::kLanes);
+    reader.Real("metres_per_vehicle", settings.Site.MetresPerVehicle, rules::kMetresPerVehicle);
     reader.Limit("max_queue_metres", settings.Limits.MaxQueueMetres);
     reader.Limit("max_wait_minutes", settings.Limits.MaxWaitMinutes);
     reader.Limit("long_queue_metres", settings.Limits.LongQueueMetres);
     reader.Limit("long_queue_hours", settings.Limits.LongQueueHours);
     if (const Json* value = reader.Find("value_of_time"))
         settings.ValueOfTime =
-            ObjectReader::RealValue(*value, reader.Path("value_of_time"), [](double) { return true; }, "a number");
+            ObjectReader::RealValue(*value, reader.Path("value_of_time"), rules::kAnyNumber);
     else if (json.contains("value_of_time"))
         settings.ValueOfTime.reset();
     return settings;
@@ -199,11 +199,9 @@ void ReadDayPlan(const Json& json, Study& study)
         StudyDayClosure& day = study.DayPlanClosure;
         fields.Whole("start_minute", day.StartMinute, 0, kMinutesPerWeek - 1, "a minute of the week from 0 to 10079");
         fields.Whole("duration_minutes", day.DurationMinutes, 0, kMinutesPerWeek, "from 0 to 10080 minutes");
-        const char* capacity = "a whole number of vehicles per hour from 0 to 1000000";
-        fields.Whole("open_capacity", day.OpenCapacity, 0, kMaxCapacity, capacity);
-        fields.Whole("closure_capacity", day.ClosureCapacity, 0, kMaxCapacity, capacity);
-        fields.Real("capacity_drop_percent", day.DropPercent, [](double v) { return v >= 0.0 && v <= 50.0; },
-                    "a percentage from 0 to 50");
+        fields.Whole("open_capacity", day.OpenCapacity, rules::kCapacity);
+        fields.Whole("closure_capacity", day.ClosureCapacity, rules::kCapacity);
+        fields.Real("capacity_drop_percent", day.DropPercent, rules::kDropPercent);
     }
     // With counts the closure is checked at once: it must make a plan, as the day plan's Check says.
     if (!study.Counts.Counts.empty()) {
@@ -226,27 +224,21 @@ void ReadCapacityEstimate(const Json& json, StudyCapacityEstimate& estimate)
         else
             Refuse(reader.Path("method"), Shown(*method) + " is not \"work-zone-hcm7\" or \"short-term-hcm2010\"");
     }
-    reader.Whole("lanes_normal", estimate.LanesNormal, 1, 20, "a whole number of lanes from 1 to 20");
-    reader.Whole("lanes_open", estimate.LanesOpen, 1, 20, "a whole number of lanes from 1 to 20");
+    reader.Whole("lanes_normal", estimate.LanesNormal, rules::kEstimateLanes);
+    reader.Whole("lanes_open", estimate.LanesOpen, rules::kEstimateLanes);
     if (estimate.LanesOpen > estimate.LanesNormal)
         Refuse(reader.Path("lanes_open"), WholeNumberText(estimate.LanesOpen) + " is more than the " +
                                               WholeNumberText(estimate.LanesNormal) + " lanes normally open");
-    reader.Real("truck_percent", estimate.TruckPercent, [](double v) { return v >= 0.0 && v <= 100.0; },
-                "a percentage from 0 to 100");
-    reader.Real("truck_equivalent", estimate.TruckEquivalent, [](double v) { return v >= 1.0; }, "1 or more");
-    reader.Real("capacity_without_work_zone", estimate.CapacityWithoutWorkZone,
-                [](double v) { return v > 0.0 && v <= 5000.0; }, "from above 0 to 5000 pc/h/ln");
-    reader.Real("work_intensity", estimate.WorkIntensity, [](double v) { return v >= -160.0 && v <= 160.0; },
-                "from -160 to 160 pc/h/ln");
-    reader.Real("ramp_adjustment", estimate.RampAdjustment, [](double v) { return v >= 0.0 && v < 1440.0; },
-                "from 0 up to 1440 pc/h/ln");
+    reader.Real("truck_percent", estimate.TruckPercent, rules::kTruckPercent);
+    reader.Real("truck_equivalent", estimate.TruckEquivalent, rules::kTruckEquivalent);
+    reader.Real("capacity_without_work_zone", estimate.CapacityWithoutWorkZone, rules::kCapacityWithoutWorkZone);
+    reader.Real("work_intensity", estimate.WorkIntensity, rules::kWorkIntensity);
+    reader.Real("ramp_adjustment", estimate.RampAdjustment, rules::kRampAdjustment);
     reader.Flag("cones_or_drums", estimate.ConesOrDrums);
     reader.Flag("rural", estimate.Rural);
     reader.Flag("night", estimate.Night);
-    reader.Real("lateral_clearance_feet", estimate.LateralClearanceFeet,
-                [](double v) { return v >= 0.0 && v <= 12.0; }, "from 0 to 12 ft");
-    reader.Real("drop_percent", estimate.DropPercent, [](double v) { return v >= 0.0 && v <= 50.0; },
-                "a percentage from 0 to 50");
+    reader.Real("lateral_clearance_feet", estimate.LateralClearanceFeet, rules::kLateralClearanceFeet);
+    reader.Real("drop_percent", estimate.DropPercent, rules::kDropPercent);
 }
 
 /// The line and column of a byte of the text, both from 1.
