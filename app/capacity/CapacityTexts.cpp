@@ -13,31 +13,17 @@ namespace {
 
 constexpr double kMetresPerFoot = 0.3048;
 
-double ReadNumber(const char* field, const QString& text, DecimalSeparator separator)
-{
-    const std::string typed = text.trimmed().toStdString();
-    const std::optional<double> value = ParseDecimalNumber(typed, separator.Utf8());
-    if (!value)
-        throw ConversionError(std::string(field) + ": '" + text.toStdString() + "' is not a number");
-    return *value;
-}
+bool ShortTerm(const StudyCapacityEstimate& inputs) { return inputs.Method == EstimateMethod::ShortTerm2010; }
+bool WorkZone(const StudyCapacityEstimate& inputs) { return !ShortTerm(inputs); }
 
-std::int32_t ReadLanes(const char* field, const QString& text, DecimalSeparator separator)
+/// The method's conditions, which the number fields leave as they are.
+StudyCapacityEstimate WithConditions(StudyCapacityEstimate inputs, const CapacityFormTexts& texts)
 {
-    const double lanes = ReadNumber(field, text, separator);
-    if (!(lanes >= 1.0 && lanes <= 20.0 && lanes == std::floor(lanes)))
-        throw ConversionError(std::string(field) + ": '" + text.toStdString() + "' is not a whole number of lanes from 1 to 20");
-    return static_cast<std::int32_t>(lanes);
-}
-
-/// A percentage from 0 to `most`, refused in the user's own terms.
-double ReadPercent(const char* field, const QString& text, double most, DecimalSeparator separator)
-{
-    const double percent = ReadNumber(field, text, separator);
-    if (!(percent >= 0.0 && percent <= most))
-        throw ConversionError(std::string(field) + ": '" + text.toStdString() + "' is not from 0 to " +
-                              WholeNumberText(static_cast<std::int64_t>(most)) + " %");
-    return percent;
+    inputs.Method = texts.Method;
+    inputs.ConesOrDrums = texts.ConesOrDrums;
+    inputs.Rural = texts.Rural;
+    inputs.Night = texts.Night;
+    return inputs;
 }
 
 void Check(const std::optional<std::string>& error)
@@ -50,73 +36,69 @@ std::int32_t VehiclesPerHour(double value) { return static_cast<std::int32_t>(st
 
 }  // namespace
 
+const FieldTable<StudyCapacityEstimate>& CapacityFields()
+{
+    using Inputs = StudyCapacityEstimate;
+    const auto field = [](const char* stem, const char* caption, const char* name, const char* unit, auto get,
+                          const ValueRule& rule, bool (*applies)(const Inputs&)) {
+        FormField<Inputs> row = NumberField<Inputs>(QString::fromLatin1(stem), QString::fromLatin1(caption),
+                                                    QString::fromLatin1(name), QString::fromLatin1(unit), get, rule);
+        if (applies != nullptr)
+            row.Applies = applies;
+        return row;
+    };
+    static const FieldTable<Inputs> table{
+        field("Corsie_normali", "Corsie normali Lanes normally", "Lanes normally", "[lanes]",
+              [](auto& inputs) -> auto& { return inputs.LanesNormal; }, rules::kEstimateLanes, nullptr),
+        field("Corsie_aperte", "Corsie aperte Lanes open", "Lanes open", "[lanes]",
+              [](auto& inputs) -> auto& { return inputs.LanesOpen; }, rules::kEstimateLanes, nullptr),
+        field("Mezzi_pesanti", "Mezzi pesanti Trucks", "Share of trucks", "[%]",
+              [](auto& inputs) -> auto& { return inputs.TruckPercent; }, rules::kTruckPercent, nullptr),
+        field("Equivalente", "Equivalente Passenger cars per truck", "Truck equivalent", "[pc]",
+              [](auto& inputs) -> auto& { return inputs.TruckEquivalent; }, rules::kTruckEquivalent, nullptr),
+        field("Capacita_base", "Capacita' senza cantiere Capacity without the work zone",
+              "Capacity without the work zone", "[pc/h/ln]",
+              [](auto& inputs) -> auto& { return inputs.CapacityWithoutWorkZone; }, rules::kCapacityWithoutWorkZone,
+              nullptr),
+        field("Intensita", "Intensita' dei lavori Work intensity", "Work intensity", "[pc/h/ln]",
+              [](auto& inputs) -> auto& { return inputs.WorkIntensity; }, rules::kWorkIntensity, &ShortTerm),
+        field("Rampa", "Rampa Ramp adjustment", "Ramp adjustment", "[pc/h/ln]",
+              [](auto& inputs) -> auto& { return inputs.RampAdjustment; }, rules::kRampAdjustment, &ShortTerm),
+        field("Franco", "Franco laterale Lateral clearance", "Lateral clearance", "[ft]",
+              [](auto& inputs) -> auto& { return inputs.LateralClearanceFeet; }, rules::kLateralClearanceFeet,
+              &WorkZone),
+        field("Calo_capacita", "Calo di capacita' Capacity drop", "Capacity drop", "[%]",
+              [](auto& inputs) -> auto& { return inputs.DropPercent; }, rules::kDropPercent, &WorkZone),
+    };
+    return table;
+}
+
+QString& CapacityFormTexts::operator[](const QString& stem)
+{
+    return Fields[FieldIndex(CapacityFields(), stem)];
+}
+
 CapacityFormTexts DefaultCapacityFormTexts(DecimalSeparator separator)
 {
-    CapacityFormTexts texts;
-    texts.LanesNormal = QStringLiteral("3");
-    texts.LanesOpen = QStringLiteral("2");
-    texts.TruckPercent = QStringLiteral("10");
-    texts.TruckEquivalent = QStringLiteral("2");
-    texts.CapacityWithoutWorkZone = QStringLiteral("2300");
-    texts.WorkIntensity = QStringLiteral("0");
-    texts.RampAdjustment = QStringLiteral("0");
-    texts.LateralClearanceFeet = QStringLiteral("0");
-    texts.DropPercent = QString::fromStdString(FixedNumberText(13.4, 1, separator));
-    return texts;
+    return CapacityFormTextsOf(StudyCapacityEstimate{}, separator);
 }
 
 CapacityFormTexts CapacityFormTextsOf(const StudyCapacityEstimate& inputs, DecimalSeparator separator)
 {
-    const auto real = [separator](double value) { return QString::fromStdString(RealNumberText(value, separator)); };
-    CapacityFormTexts texts;
-    texts.Method =
-        inputs.Method == EstimateMethod::ShortTerm2010 ? CapacityMethod::ShortTerm2010 : CapacityMethod::WorkZone7th;
-    texts.LanesNormal = QString::number(inputs.LanesNormal);
-    texts.LanesOpen = QString::number(inputs.LanesOpen);
-    texts.TruckPercent = real(inputs.TruckPercent);
-    texts.TruckEquivalent = real(inputs.TruckEquivalent);
-    texts.CapacityWithoutWorkZone = real(inputs.CapacityWithoutWorkZone);
-    texts.WorkIntensity = real(inputs.WorkIntensity);
-    texts.RampAdjustment = real(inputs.RampAdjustment);
-    texts.ConesOrDrums = inputs.ConesOrDrums;
-    texts.Rural = inputs.Rural;
-    texts.Night = inputs.Night;
-    texts.LateralClearanceFeet = real(inputs.LateralClearanceFeet);
-    texts.DropPercent = real(inputs.DropPercent);
-    return texts;
+    return {inputs.Method, FieldTextsOf(CapacityFields(), inputs, separator), inputs.ConesOrDrums, inputs.Rural,
+            inputs.Night};
 }
 
 StudyCapacityEstimate ReadCapacityInputs(const CapacityFormTexts& texts, const StudyCapacityEstimate& before,
                                          DecimalSeparator separator)
 {
-    StudyCapacityEstimate inputs = before;
-    inputs.Method =
-        texts.Method == CapacityMethod::ShortTerm2010 ? EstimateMethod::ShortTerm2010 : EstimateMethod::WorkZone7th;
     // The study's rules, so that what is kept always opens again.
-    const auto take = [separator](const QString& text, double& value, auto accepts) {
-        const std::optional<double> read = ParseDecimalNumber(text.trimmed().toStdString(), separator.Utf8());
-        if (read && accepts(*read))
-            value = *read;
-    };
-    const auto from = [](double low, double high) { return [low, high](double v) { return v >= low && v <= high; }; };
-    double lanesNormal = inputs.LanesNormal;
-    double lanesOpen = inputs.LanesOpen;
-    take(texts.LanesNormal, lanesNormal, from(1, 20));
-    take(texts.LanesOpen, lanesOpen, from(1, 20));
-    if (lanesNormal == std::floor(lanesNormal) && lanesOpen == std::floor(lanesOpen) && lanesOpen <= lanesNormal) {
-        inputs.LanesNormal = static_cast<std::int32_t>(lanesNormal);
-        inputs.LanesOpen = static_cast<std::int32_t>(lanesOpen);
+    StudyCapacityEstimate inputs =
+        ReadAcceptedFieldTexts(CapacityFields(), texts.Fields, WithConditions(before, texts), separator);
+    if (inputs.LanesOpen > inputs.LanesNormal) {
+        inputs.LanesNormal = before.LanesNormal;
+        inputs.LanesOpen = before.LanesOpen;
     }
-    take(texts.TruckPercent, inputs.TruckPercent, from(0, 100));
-    take(texts.TruckEquivalent, inputs.TruckEquivalent, [](double v) { return v >= 1 && std::isfinite(v); });
-    take(texts.CapacityWithoutWorkZone, inputs.CapacityWithoutWorkZone, [](double v) { return v > 0 && v <= 5000; });
-    take(texts.WorkIntensity, inputs.WorkIntensity, from(-160, 160));
-    take(texts.RampAdjustment, inputs.RampAdjustment, [](double v) { return v >= 0 && v < 1440; });
-    inputs.ConesOrDrums = texts.ConesOrDrums;
-    inputs.Rural = texts.Rural;
-    inputs.Night = texts.Night;
-    take(texts.LateralClearanceFeet, inputs.LateralClearanceFeet, from(0, 12));
-    take(texts.DropPercent, inputs.DropPercent, from(0, 50));
     return inputs;
 }
 
@@ -125,14 +107,13 @@ CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparat
     const auto number = [separator](double value, int decimals) {
         return QString::fromStdString(FixedNumberText(value, decimals, separator));
     };
-    const std::int32_t lanesNormal = ReadLanes("Lanes normally", texts.LanesNormal, separator);
-    const std::int32_t lanesOpen = ReadLanes("Lanes open", texts.LanesOpen, separator);
-    const double truckShare = ReadPercent("Share of trucks", texts.TruckPercent, 100.0, separator) / 100.0;
-    const double truckEquivalent = ReadNumber("Truck equivalent", texts.TruckEquivalent, separator);
-    const double withoutWorkZone = ReadNumber("Capacity without the work zone", texts.CapacityWithoutWorkZone, separator);
-    if (!(withoutWorkZone > 0.0 && withoutWorkZone <= 5000.0))
-        throw ConversionError("Capacity without the work zone: '" + texts.CapacityWithoutWorkZone.toStdString() +
-                              "' is not from above 0 to 5000 pc/h/ln");
+    const StudyCapacityEstimate inputs =
+        ReadFieldTexts(CapacityFields(), texts.Fields, WithConditions({}, texts), separator);
+    const std::int32_t lanesNormal = inputs.LanesNormal;
+    const std::int32_t lanesOpen = inputs.LanesOpen;
+    const double truckShare = inputs.TruckPercent / 100.0;
+    const double truckEquivalent = inputs.TruckEquivalent;
+    const double withoutWorkZone = inputs.CapacityWithoutWorkZone;
     if (lanesOpen > lanesNormal)
         throw ConversionError("Lanes open: " + WholeNumberText(lanesOpen) + " is not from 1 to the " +
                               WholeNumberText(lanesNormal) + " lanes normally open");
@@ -141,12 +122,11 @@ CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparat
     const double heavy = HeavyVehicleFactor(truckShare, truckEquivalent);
     const QString heavyStep = QStringLiteral("Heavy-vehicle factor f_HV = 1 / (1 + %1 x (%2 - 1)) = %3")
                                   .arg(number(truckShare, 3), number(truckEquivalent, 2), number(heavy, 3));
-    if (texts.Method == CapacityMethod::ShortTerm2010) {
-        const ShortTermCapacityInputs inputs{lanesOpen, truckShare, truckEquivalent,
-                                             ReadNumber("Work intensity", texts.WorkIntensity, separator),
-                                             ReadNumber("Ramp adjustment", texts.RampAdjustment, separator)};
-        Check(ValidateWorkZone(inputs));
-        const double capacity = ShortTermWorkZoneCapacity(inputs);
+    if (ShortTerm(inputs)) {
+        const ShortTermCapacityInputs shortTerm{lanesOpen, truckShare, truckEquivalent, inputs.WorkIntensity,
+                                                inputs.RampAdjustment};
+        Check(ValidateWorkZone(shortTerm));
+        const double capacity = ShortTermWorkZoneCapacity(shortTerm);
         proposal.Method = QStringLiteral("HCM 2010 short-term work zone");
         // Measured in queued conditions: the rate the queue leaves at, with no drop on top.
         proposal.QueueDischarge = VehiclesPerHour(capacity);
@@ -154,7 +134,7 @@ CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparat
         proposal.DropPercent = 0.0;
         proposal.Steps << heavyStep
                        << QStringLiteral("Per open lane: (1600 + %1 - %2) pc/h/ln x %3 = %4 veh/h")
-                              .arg(number(inputs.WorkIntensity, 0), number(inputs.RampAdjustment, 0), number(heavy, 3),
+                              .arg(number(shortTerm.WorkIntensity, 0), number(shortTerm.RampAdjustment, 0), number(heavy, 3),
                                    number(capacity / lanesOpen, 0))
                        << QStringLiteral("Through %1 open lanes: queue discharge %2 veh/h")
                               .arg(lanesOpen)
@@ -162,11 +142,11 @@ CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparat
     } else {
         const WorkZoneLayout layout{lanesNormal,
                                     lanesOpen,
-                                    texts.ConesOrDrums,
-                                    texts.Rural,
-                                    texts.Night,
-                                    ReadNumber("Lateral clearance", texts.LateralClearanceFeet, separator),
-                                    ReadPercent("Capacity drop", texts.DropPercent, 50.0, separator) / 100.0,
+                                    inputs.ConesOrDrums,
+                                    inputs.Rural,
+                                    inputs.Night,
+                                    inputs.LateralClearanceFeet,
+                                    inputs.DropPercent / 100.0,
                                     withoutWorkZone,
                                     truckShare,
                                     truckEquivalent};

@@ -7,33 +7,34 @@
 #include <optional>
 
 #include "DecimalSeparator.h"
+#include "FieldTable.h"
 #include "Study.h"
 
 namespace zorvanta {
 
-/// The two ways of estimating a work zone's capacity.
-enum class CapacityMethod { ShortTerm2010, WorkZone7th };
+/// The two ways of estimating a work zone's capacity, as the study keeps them.
+using CapacityMethod = EstimateMethod;
 
-/// The capacity form's fields, as the user typed them. Units follow the HCM: passenger cars
-/// per hour per lane, feet.
+/// The capacity form's number fields, in the HCM's units (passenger cars per hour per lane,
+/// feet): lanes normally and open, trucks and their equivalent, the capacity without the work
+/// zone, and each method's own. It opens with a study's defaults: 3 lanes to 2, 10 % trucks
+/// counted as 2 cars, 2300 pc/h/ln without the work zone, medium work, no clearance, the 13.4 %
+/// drop.
+const FieldTable<StudyCapacityEstimate>& CapacityFields();
+
+/// The capacity form as the user left it: the method, the number fields' texts as typed in the
+/// form's order, and the work zone method's three conditions.
 struct CapacityFormTexts {
     CapacityMethod Method = CapacityMethod::WorkZone7th;
-    QString LanesNormal;
-    QString LanesOpen;
-    QString TruckPercent;             ///< share of trucks [%]
-    QString TruckEquivalent;          ///< passenger cars per truck
-    QString CapacityWithoutWorkZone;  ///< [pc/h/ln]
-    QString WorkIntensity;            ///< short-term only [pc/h/ln]
-    QString RampAdjustment;           ///< short-term only [pc/h/ln]
-    bool ConesOrDrums = true;         ///< work zone only
-    bool Rural = false;               ///< work zone only
-    bool Night = false;               ///< work zone only
-    QString LateralClearanceFeet;     ///< work zone only [ft]
-    QString DropPercent;              ///< work zone only: alpha [%]
+    FieldTexts Fields;
+    bool ConesOrDrums = true;
+    bool Rural = false;
+    bool Night = false;
+
+    /// The text of a field by its stem (Corsie_aperte, Franco, ...).
+    QString& operator[](const QString& stem);
 };
 
-/// The form as it opens: 3 lanes to 2, 10 % trucks counted as 2 cars, 2300 pc/h/ln without the
-/// work zone, medium work, drums, urban, day, no clearance, the 13.4 % drop.
 CapacityFormTexts DefaultCapacityFormTexts(DecimalSeparator decimalSeparator);
 
 /// The form that shows a study's estimate inputs, and the inputs a form holds: a field whose

@@ -38,31 +38,17 @@ TStimaCapacita::TStimaCapacita(DecimalSeparator decimalSeparator, QWidget* paren
     grid_->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(fields);
 
-    const CapacityFormTexts defaults = DefaultCapacityFormTexts(decimalSeparator_);
-    lanesNormal_ = AddField(QStringLiteral("Corsie_normali"), QStringLiteral("Corsie normali Lanes normally"),
-                            QStringLiteral("[lanes]"), defaults.LanesNormal);
-    lanesOpen_ = AddField(QStringLiteral("Corsie_aperte"), QStringLiteral("Corsie aperte Lanes open"),
-                          QStringLiteral("[lanes]"), defaults.LanesOpen);
-    trucks_ = AddField(QStringLiteral("Mezzi_pesanti"), QStringLiteral("Mezzi pesanti Trucks"), QStringLiteral("[%]"),
-                       defaults.TruckPercent);
-    equivalent_ = AddField(QStringLiteral("Equivalente"), QStringLiteral("Equivalente Passenger cars per truck"),
-                           QStringLiteral("[pc]"), defaults.TruckEquivalent);
-    withoutWorkZone_ = AddField(QStringLiteral("Capacita_base"),
-                                QStringLiteral("Capacita' senza cantiere Capacity without the work zone"),
-                                QStringLiteral("[pc/h/ln]"), defaults.CapacityWithoutWorkZone);
-    intensity_ = AddField(QStringLiteral("Intensita"), QStringLiteral("Intensita' dei lavori Work intensity"),
-                          QStringLiteral("[pc/h/ln]"), defaults.WorkIntensity);
-    ramp_ = AddField(QStringLiteral("Rampa"), QStringLiteral("Rampa Ramp adjustment"), QStringLiteral("[pc/h/ln]"),
-                     defaults.RampAdjustment);
+    fields_.Lay(*grid_, CapacityFields(), 80, decimalSeparator_);
+    // Cheap arithmetic: every keystroke shows the steps anew, errors in words beside them.
+    for (QLineEdit* edit : fields_.Edits())
+        connect(edit, &QLineEdit::textChanged, this, &TStimaCapacita::ShowSteps);
+    clearance_ = fields_.Edit(QStringLiteral("Franco"));
+    clearanceMetres_ = fields_.Unit(FieldIndex(CapacityFields(), QStringLiteral("Franco")));
+    const StudyCapacityEstimate defaults;
     cones_ = AddCheck(QStringLiteral("Coni"), QStringLiteral("Coni o barili Cones, drums or barrels (not a barrier)"),
                       defaults.ConesOrDrums);
     rural_ = AddCheck(QStringLiteral("Extraurbano"), QStringLiteral("Extraurbano Rural area"), defaults.Rural);
     night_ = AddCheck(QStringLiteral("Notte"), QStringLiteral("Notte At night"), defaults.Night);
-    clearance_ = AddField(QStringLiteral("Franco"), QStringLiteral("Franco laterale Lateral clearance"),
-                          QStringLiteral("[ft]"), defaults.LateralClearanceFeet);
-    clearanceMetres_ = static_cast<QLabel*>(grid_->itemAtPosition(grid_->rowCount() - 1, 2)->widget());
-    drop_ = AddField(QStringLiteral("Calo_capacita"), QStringLiteral("Calo di capacita' Capacity drop"),
-                     QStringLiteral("[%]"), defaults.DropPercent);
 
     steps_ = new QLabel;
     steps_->setObjectName(QStringLiteral("Passi_LAB"));
@@ -91,15 +77,6 @@ TStimaCapacita::TStimaCapacita(DecimalSeparator decimalSeparator, QWidget* paren
     ShowSteps();
 }
 
-QLineEdit* TStimaCapacita::AddField(const QString& stem, const QString& caption, const QString& unit,
-                                    const QString& text)
-{
-    QLineEdit* edit = AddFormField(*grid_, stem, caption, unit, text, 80);
-    // Cheap arithmetic: every keystroke shows the steps anew, errors in words beside them.
-    connect(edit, &QLineEdit::textChanged, this, &TStimaCapacita::ShowSteps);
-    return edit;
-}
-
 QCheckBox* TStimaCapacita::AddCheck(const QString& stem, const QString& caption, bool checked)
 {
     auto* box = new QCheckBox(caption);
@@ -112,33 +89,14 @@ QCheckBox* TStimaCapacita::AddCheck(const QString& stem, const QString& caption,
 
 CapacityFormTexts TStimaCapacita::FormTexts() const
 {
-    CapacityFormTexts texts;
-    texts.Method = method_->currentIndex() == 1 ? CapacityMethod::ShortTerm2010 : CapacityMethod::WorkZone7th;
-    texts.LanesNormal = lanesNormal_->text();
-    texts.LanesOpen = lanesOpen_->text();
-    texts.TruckPercent = trucks_->text();
-    texts.TruckEquivalent = equivalent_->text();
-    texts.CapacityWithoutWorkZone = withoutWorkZone_->text();
-    texts.WorkIntensity = intensity_->text();
-    texts.RampAdjustment = ramp_->text();
-    texts.ConesOrDrums = cones_->isChecked();
-    texts.Rural = rural_->isChecked();
-    texts.Night = night_->isChecked();
-    texts.LateralClearanceFeet = clearance_->text();
-    texts.DropPercent = drop_->text();
-    return texts;
+    return {method_->currentIndex() == 1 ? CapacityMethod::ShortTerm2010 : CapacityMethod::WorkZone7th,
+            fields_.Texts(), cones_->isChecked(), rural_->isChecked(), night_->isChecked()};
 }
 
 void TStimaCapacita::SetFormTexts(const CapacityFormTexts& texts)
 {
     method_->setCurrentIndex(texts.Method == CapacityMethod::ShortTerm2010 ? 1 : 0);
-    const std::pair<QLineEdit*, QString> fields[] = {
-        {lanesNormal_, texts.LanesNormal},   {lanesOpen_, texts.LanesOpen},   {trucks_, texts.TruckPercent},
-        {equivalent_, texts.TruckEquivalent}, {withoutWorkZone_, texts.CapacityWithoutWorkZone},
-        {intensity_, texts.WorkIntensity},    {ramp_, texts.RampAdjustment},   {clearance_, texts.LateralClearanceFeet},
-        {drop_, texts.DropPercent}};
-    for (const auto& [field, text] : fields)
-        field->setText(text);
+    fields_.SetTexts(texts.Fields);
     cones_->setChecked(texts.ConesOrDrums);
     rural_->setChecked(texts.Rural);
     night_->setChecked(texts.Night);
@@ -148,24 +106,14 @@ void TStimaCapacita::SetFormTexts(const CapacityFormTexts& texts)
 
 void TStimaCapacita::ShowMethodFields()
 {
-    const bool shortTerm = method_->currentIndex() == 1;
-    // A field's whole row: its caption, the field and its unit.
-    const auto showRow = [this](QWidget* field, bool visible) {
-        int row = 0;
-        int column = 0;
-        int rows = 0;
-        int columns = 0;
-        grid_->getItemPosition(grid_->indexOf(field), &row, &column, &rows, &columns);
-        for (column = 0; column < 3; ++column)
-            if (QLayoutItem* item = grid_->itemAtPosition(row, column); item != nullptr && item->widget() != nullptr)
-                item->widget()->setVisible(visible);
-    };
-    showRow(intensity_, shortTerm);
-    showRow(ramp_, shortTerm);
-    showRow(clearance_, !shortTerm);
-    showRow(drop_, !shortTerm);
+    // A method's own fields only: the conditions go with the work zone method's clearance.
+    StudyCapacityEstimate method;
+    method.Method = method_->currentIndex() == 1 ? CapacityMethod::ShortTerm2010 : CapacityMethod::WorkZone7th;
+    const FieldTable<StudyCapacityEstimate>& table = CapacityFields();
+    for (std::size_t row = 0; row < table.size(); ++row)
+        fields_.SetRowVisible(qsizetype(row), table[row].AppliesTo(method));
     for (QCheckBox* box : {cones_, rural_, night_})
-        box->setVisible(!shortTerm);
+        box->setVisible(method.Method == CapacityMethod::WorkZone7th);
 }
 
 void TStimaCapacita::ShowSteps()

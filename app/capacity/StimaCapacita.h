@@ -6,6 +6,7 @@
 
 #include "CapacityTexts.h"
 #include "DecimalSeparator.h"
+#include "FormField.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,7 +37,6 @@ public slots:
     void Usa_BTNClick();
 
 private:
-    QLineEdit* AddField(const QString& stem, const QString& caption, const QString& unit, const QString& text);
     QCheckBox* AddCheck(const QString& stem, const QString& caption, bool checked);
     void ShowSteps();
     void ShowMethodFields();
@@ -45,16 +45,9 @@ private:
     std::optional<CapacityProposal> proposal_;
     QGridLayout* grid_ = nullptr;
     QComboBox* method_ = nullptr;
-    QLineEdit* lanesNormal_ = nullptr;
-    QLineEdit* lanesOpen_ = nullptr;
-    QLineEdit* trucks_ = nullptr;
-    QLineEdit* equivalent_ = nullptr;
-    QLineEdit* withoutWorkZone_ = nullptr;
-    QLineEdit* intensity_ = nullptr;
-    QLineEdit* ramp_ = nullptr;
+    FormFieldRows fields_;
     QLineEdit* clearance_ = nullptr;
     QLabel* clearanceMetres_ = nullptr;
-    QLineEdit* drop_ = nullptr;
     QCheckBox* cones_ = nullptr;
     QCheckBox* rural_ = nullptr;
     QCheckBox* night_ = nullptr;

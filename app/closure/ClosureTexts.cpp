@@ -26,33 +26,6 @@ QString Whole(std::int64_t value)
     return QString::fromStdString(WholeNumberText(value));
 }
 
-[[noreturn]] void RejectField(const QString& field, const QString& text, const char* why)
-{
-    throw ConversionError((field + QStringLiteral(": '") + text + QStringLiteral("' ") +
-                           QString::fromLatin1(why)).toStdString());
-}
-
-/// A field's number; nothing for an empty field where `optional`.
-std::optional<double> ReadNumber(const QString& field, const QString& text, DecimalSeparator separator, bool optional)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() && optional)
-        return std::nullopt;
-    const QByteArray bytes = trimmed.toUtf8();
-    const std::optional<double> value =
-        ParseDecimalNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                           separator.Utf8());
-    if (!value)
-        RejectField(field, text, "is not a number");
-    return value;
-}
-
-/// A limit field: empty applies no limit.
-double ReadLimit(const QString& field, const QString& text, DecimalSeparator separator)
-{
-    return ReadNumber(field, text, separator, true).value_or(0.0);
-}
-
 QString Fixed(double value, int decimals, DecimalSeparator separator)
 {
     return QString::fromStdString(FixedNumberText(value, decimals, separator));
@@ -93,11 +66,13 @@ QString WhyAnyPasses(const QueueInputs& atEnd, const ClosureSettings& settings)
 ClosureFieldTexts WithLimits(ClosureFieldTexts texts, double maxQueue, double maxWait, double longQueue,
                              double longHours, DecimalSeparator separator)
 {
-    const auto text = [separator](double value) { return value > 0.0 ? Real(value, separator) : QString(); };
-    texts.MaxQueueMetres = text(maxQueue);
-    texts.MaxWaitMinutes = text(maxWait);
-    texts.LongQueueMetres = text(longQueue);
-    texts.LongQueueHours = text(longHours);
+    ClosureSettings limits;
+    limits.Limits = {maxQueue, maxWait, longQueue, longHours};
+    const ClosureFieldTexts shown = ClosureFieldTextsOf(limits, separator);
+    for (const char* stem : {"Coda_massima", "Attesa_massima", "Coda_lunga", "Ore_coda_lunga"}) {
+        const qsizetype field = FieldIndex(ClosureFields(), QString::fromLatin1(stem));
+        texts[field] = shown[field];
+    }
     return texts;
 }
 
@@ -150,47 +125,50 @@ QList<ResultRow> VerdictRows(const ClosureLimits& limits, double queueMetres, do
             {QStringLiteral("Overall"), verdict(true, passes) + QStringLiteral(" the limits")}};
 }
 
+const FieldTable<ClosureSettings>& ClosureFields()
+{
+    using Settings = ClosureSettings;
+    static const FieldTable<Settings> table{
+        NumberField<Settings>(QStringLiteral("Corsie"), QStringLiteral("Corsie in coda Lanes holding the queue"),
+                              QStringLiteral("Lanes"), QStringLiteral("[lanes]"),
+                              [](auto& settings) -> auto& { return settings.Site.Lanes; }, rules::kLanes),
+        NumberField<Settings>(QStringLiteral("Metri_veicolo"), QStringLiteral("Metri per veicolo Metres per vehicle"),
+                              QStringLiteral("Metres per vehicle"), QStringLiteral("[m]"),
+                              [](auto& settings) -> auto& { return settings.Site.MetresPerVehicle; },
+                              rules::kMetresPerVehicle),
+        LimitField<Settings>(QStringLiteral("Coda_massima"), QStringLiteral("Coda massima Longest queue allowed"),
+                             QStringLiteral("Longest queue allowed"), QStringLiteral("[m]"),
+                             [](auto& settings) -> auto& { return settings.Limits.MaxQueueMetres; }),
+        LimitField<Settings>(QStringLiteral("Attesa_massima"), QStringLiteral("Attesa massima Longest wait allowed"),
+                             QStringLiteral("Longest wait allowed"), QStringLiteral("[min]"),
+                             [](auto& settings) -> auto& { return settings.Limits.MaxWaitMinutes; }),
+        LimitField<Settings>(QStringLiteral("Coda_lunga"), QStringLiteral("Coda lunga Long queue length"),
+                             QStringLiteral("Long queue length"), QStringLiteral("[m]"),
+                             [](auto& settings) -> auto& { return settings.Limits.LongQueueMetres; }),
+        LimitField<Settings>(QStringLiteral("Ore_coda_lunga"),
+                             QStringLiteral("Ore oltre la coda lunga Hours allowed over the long queue length"),
+                             QStringLiteral("Hours allowed over the long queue length"), QStringLiteral("[h]"),
+                             [](auto& settings) -> auto& { return settings.Limits.LongQueueHours; }),
+        OptionalNumberField<Settings>(QStringLiteral("Valore_tempo"), QStringLiteral("Valore del tempo Value of time"),
+                                      QStringLiteral("Value of time"), QStringLiteral("[per veh-h]"),
+                                      [](auto& settings) -> auto& { return settings.ValueOfTime; }),
+    };
+    return table;
+}
+
 ClosureFieldTexts DefaultClosureFieldTexts(DecimalSeparator decimalSeparator)
 {
-    return {QStringLiteral("2"), Real(7.5, decimalSeparator), QStringLiteral("3200"), QStringLiteral("20"), QString(),
-            QString(), QString()};
+    return ClosureFieldTextsOf(ClosureSettings{}, decimalSeparator);
 }
 
 ClosureFieldTexts ClosureFieldTextsOf(const ClosureSettings& settings, DecimalSeparator decimalSeparator)
 {
-    ClosureFieldTexts texts{QString::number(settings.Site.Lanes), Real(settings.Site.MetresPerVehicle, decimalSeparator),
-                            {}, {}, {}, {}, {}};
-    texts = WithLimits(texts, settings.Limits.MaxQueueMetres, settings.Limits.MaxWaitMinutes,
-                       settings.Limits.LongQueueMetres, settings.Limits.LongQueueHours, decimalSeparator);
-    if (settings.ValueOfTime)
-        texts.ValueOfTime = Real(*settings.ValueOfTime, decimalSeparator);
-    return texts;
+    return FieldTextsOf(ClosureFields(), settings, decimalSeparator);
 }
 
 ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, DecimalSeparator decimalSeparator)
 {
-    ClosureSettings settings{};
-    const QString lanesField = QStringLiteral("Lanes");
-    const double lanes = *ReadNumber(lanesField, texts.Lanes, decimalSeparator, false);
-    if (!(lanes >= 1.0 && lanes <= kMax32 && lanes == std::floor(lanes)))
-        RejectField(lanesField, texts.Lanes, "is not a whole number of lanes from 1 up");
-    settings.Site.Lanes = static_cast<std::int32_t>(lanes);
-
-    const QString metresField = QStringLiteral("Metres per vehicle");
-    settings.Site.MetresPerVehicle = *ReadNumber(metresField, texts.MetresPerVehicle, decimalSeparator, false);
-    if (!(settings.Site.MetresPerVehicle > 0.0))
-        RejectField(metresField, texts.MetresPerVehicle, "is not above 0");
-
-    settings.Limits.MaxQueueMetres =
-        ReadLimit(QStringLiteral("Longest queue allowed"), texts.MaxQueueMetres, decimalSeparator);
-    settings.Limits.MaxWaitMinutes =
-        ReadLimit(QStringLiteral("Longest wait allowed"), texts.MaxWaitMinutes, decimalSeparator);
-    settings.Limits.LongQueueMetres =
-        ReadLimit(QStringLiteral("Long queue length"), texts.LongQueueMetres, decimalSeparator);
-    settings.Limits.LongQueueHours =
-        ReadLimit(QStringLiteral("Hours allowed over the long queue length"), texts.LongQueueHours, decimalSeparator);
-    settings.ValueOfTime = ReadNumber(QStringLiteral("Value of time"), texts.ValueOfTime, decimalSeparator, true);
-    return settings;
+    return ReadFieldTexts(ClosureFields(), texts, ClosureSettings{}, decimalSeparator);
 }
 
 ClosureFieldTexts TwoMilesTwentyMinutesGuide(const ClosureFieldTexts& current, DecimalSeparator decimalSeparator)

@@ -12,26 +12,23 @@
 #include "QueueModel.h"
 #include "Study.h"
 #include "DecimalSeparator.h"
+#include "FieldTable.h"
 #include "ResultsClipboard.h"
 
 namespace zorvanta {
-
-/// The texts of the lane closure check's fields, as the user typed them.
-struct ClosureFieldTexts {
-    QString Lanes;
-    QString MetresPerVehicle;
-    QString MaxQueueMetres;
-    QString MaxWaitMinutes;
-    QString LongQueueMetres;
-    QString LongQueueHours;
-    QString ValueOfTime;
-};
 
 /// The check's settings read from its fields; an empty limit field applies no limit (0). The
 /// study keeps the same value.
 using ClosureSettings = StudySiteAndLimits;
 
-/// The fields as the check opens: 2 lanes, 7.5 m per vehicle, at most 3200 m and 20 minutes.
+/// The lane closure check's form: the site (lanes, metres per vehicle), the limits and the value
+/// of time. It opens with a study's defaults: 2 lanes, 7.5 m per vehicle, at most 3200 m and 20
+/// minutes.
+const FieldTable<ClosureSettings>& ClosureFields();
+
+/// The texts of the check's fields, as typed, in the form's order.
+using ClosureFieldTexts = FieldTexts;
+
 ClosureFieldTexts DefaultClosureFieldTexts(DecimalSeparator decimalSeparator);
 
 /// The fields that show these settings: a limit not applied is an empty field.

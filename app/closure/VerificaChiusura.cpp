@@ -49,28 +49,21 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
                     QStringLiteral("Verifica della chiusura - Lane closure check"), kBackground);
 
     auto* layout = new QVBoxLayout(this);
-    fields_ = new QWidget;
-    fields_->setObjectName(QStringLiteral("Campi_LAY"));
-    auto* grid = new QGridLayout(fields_);
+    auto* fields = new QWidget;
+    fields->setObjectName(QStringLiteral("Campi_LAY"));
+    auto* grid = new QGridLayout(fields);
     grid->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(fields_);
-
-    const ClosureFieldTexts defaults = DefaultClosureFieldTexts(decimalSeparator_);
-    lanes_ = AddField(QStringLiteral("Corsie"), QStringLiteral("Corsie in coda Lanes holding the queue"),
-                      QStringLiteral("[lanes]"), defaults.Lanes);
-    metresPerVehicle_ = AddField(QStringLiteral("Metri_veicolo"), QStringLiteral("Metri per veicolo Metres per vehicle"),
-                                 QStringLiteral("[m]"), defaults.MetresPerVehicle);
-    maxQueue_ = AddField(QStringLiteral("Coda_massima"), QStringLiteral("Coda massima Longest queue allowed"),
-                         QStringLiteral("[m]"), defaults.MaxQueueMetres);
-    maxWait_ = AddField(QStringLiteral("Attesa_massima"), QStringLiteral("Attesa massima Longest wait allowed"),
-                        QStringLiteral("[min]"), defaults.MaxWaitMinutes);
-    longQueue_ = AddField(QStringLiteral("Coda_lunga"), QStringLiteral("Coda lunga Long queue length"),
-                          QStringLiteral("[m]"), defaults.LongQueueMetres);
-    longQueueHours_ = AddField(QStringLiteral("Ore_coda_lunga"),
-                               QStringLiteral("Ore oltre la coda lunga Hours allowed over the long queue length"),
-                               QStringLiteral("[h]"), defaults.LongQueueHours);
-    valueOfTime_ = AddField(QStringLiteral("Valore_tempo"), QStringLiteral("Valore del tempo Value of time"),
-                            QStringLiteral("[per veh-h]"), defaults.ValueOfTime);
+    layout->addWidget(fields);
+    fields_.Lay(*grid, ClosureFields(), kFieldWidth, decimalSeparator_);
+    for (qsizetype row = 0; row < fields_.Edits().size(); ++row) {
+        fields_.Caption(row)->setWordWrap(true);
+        MakeWhiteText(fields_.Caption(row));
+        MakeWhiteText(fields_.Unit(row));
+        QLineEdit* edit = fields_.Edits()[row];
+        edit->setAccessibleDescription(fields_.Unit(row)->text() +
+                                       QStringLiteral("; empty applies no limit; Enter checks again"));
+        connect(edit, &QLineEdit::returnPressed, this, &TVerificaChiusura::Verifica_BTNClick);
+    }
 
     auto* commands = new QHBoxLayout;
     layout->addLayout(commands);
@@ -170,36 +163,9 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
     ShowResults();
 }
 
-QLineEdit* TVerificaChiusura::AddField(const QString& stem, const QString& caption, const QString& unit,
-                                       const QString& text)
-{
-    auto& grid = *static_cast<QGridLayout*>(fields_->layout());
-    QLineEdit* edit = AddFormField(grid, stem, caption, unit, text, kFieldWidth);
-    const int row = grid.rowCount() - 1;
-    static_cast<QLabel*>(grid.itemAtPosition(row, 0)->widget())->setWordWrap(true);
-    for (const int column : {0, 2})
-        MakeWhiteText(grid.itemAtPosition(row, column)->widget());
-    edit->setAccessibleDescription(unit + QStringLiteral("; empty applies no limit; Enter checks again"));
-    connect(edit, &QLineEdit::returnPressed, this, &TVerificaChiusura::Verifica_BTNClick);
-    return edit;
-}
+ClosureFieldTexts TVerificaChiusura::FieldTexts() const { return fields_.Texts(); }
 
-ClosureFieldTexts TVerificaChiusura::FieldTexts() const
-{
-    return {lanes_->text(), metresPerVehicle_->text(), maxQueue_->text(), maxWait_->text(),
-            longQueue_->text(), longQueueHours_->text(), valueOfTime_->text()};
-}
-
-void TVerificaChiusura::SetFieldTexts(const ClosureFieldTexts& texts)
-{
-    lanes_->setText(texts.Lanes);
-    metresPerVehicle_->setText(texts.MetresPerVehicle);
-    maxQueue_->setText(texts.MaxQueueMetres);
-    maxWait_->setText(texts.MaxWaitMinutes);
-    longQueue_->setText(texts.LongQueueMetres);
-    longQueueHours_->setText(texts.LongQueueHours);
-    valueOfTime_->setText(texts.ValueOfTime);
-}
+void TVerificaChiusura::SetFieldTexts(const ClosureFieldTexts& texts) { fields_.SetTexts(texts); }
 
 void TVerificaChiusura::ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, DecimalSeparator))
 {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "CapacityTexts.h"
+#include "FormField.h"
 #include "ClosureTexts.h"
 #include "QueueModel.h"
 #include "DecimalSeparator.h"
@@ -62,7 +63,6 @@ signals:
     void SettingsChanged();
 
 private:
-    QLineEdit* AddField(const QString& stem, const QString& caption, const QString& unit, const QString& text);
     ClosureFieldTexts FieldTexts() const;
     void SetFieldTexts(const ClosureFieldTexts& texts);
     void ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, DecimalSeparator));
@@ -76,14 +76,7 @@ private:
     ClosureSettings settings_{};
     ClosureAnswers answers_{};
 
-    QWidget* fields_ = nullptr;
-    QLineEdit* lanes_ = nullptr;
-    QLineEdit* metresPerVehicle_ = nullptr;
-    QLineEdit* maxQueue_ = nullptr;
-    QLineEdit* maxWait_ = nullptr;
-    QLineEdit* longQueue_ = nullptr;
-    QLineEdit* longQueueHours_ = nullptr;
-    QLineEdit* valueOfTime_ = nullptr;
+    FormFieldRows fields_;
     TStimaCapacita* estimate_ = nullptr;
     std::function<CapacityFormTexts()> loadCapacityInputs_;
     std::function<void(const CapacityFormTexts&)> keepCapacityInputs_;

@@ -27,4 +27,44 @@ QLineEdit* AddFormField(QGridLayout& grid, const QString& stem, const QString& c
     return edit;
 }
 
+void FormFieldRows::Add(QGridLayout& grid, const QString& stem, const QString& caption, const QString& unit,
+                        const QString& text, int width)
+{
+    QLineEdit* edit = AddFormField(grid, stem, caption, unit, text, width);
+    const int row = grid.rowCount() - 1;
+    edits_.push_back(edit);
+    rows_.push_back({static_cast<QLabel*>(grid.itemAtPosition(row, 0)->widget()),
+                     static_cast<QLabel*>(grid.itemAtPosition(row, 2)->widget())});
+}
+
+FieldTexts FormFieldRows::Texts() const
+{
+    FieldTexts texts;
+    for (const QLineEdit* edit : edits_)
+        texts << edit->text();
+    return texts;
+}
+
+void FormFieldRows::SetTexts(const FieldTexts& texts)
+{
+    for (qsizetype i = 0; i < edits_.size() && i < texts.size(); ++i)
+        edits_[i]->setText(texts[i]);
+}
+
+QLineEdit* FormFieldRows::Edit(const QString& stem) const
+{
+    const QString name = stem + QStringLiteral("_TXT");
+    for (QLineEdit* edit : edits_)
+        if (edit->objectName() == name)
+            return edit;
+    return nullptr;
+}
+
+void FormFieldRows::SetRowVisible(qsizetype row, bool visible)
+{
+    rows_[std::size_t(row)].Caption->setVisible(visible);
+    edits_[row]->setVisible(visible);
+    rows_[std::size_t(row)].Unit->setVisible(visible);
+}
+
 }  // namespace zorvanta

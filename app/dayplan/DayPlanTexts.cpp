@@ -15,66 +15,76 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 std::string Utf8(const QString& text) { return text.trimmed().toStdString(); }
 
-[[noreturn]] void RejectField(const char* field, const QString& text, const char* why)
+/// A field of minutes written and read as `text` and `parse` do.
+template <typename Get, typename Write, typename Parse>
+FormField<StudyDayClosure> MinutesField(QString stem, QString caption, QString name, QString unit, Get get,
+                                        Write write, Parse parse, const char* expected)
 {
-    throw ConversionError(std::string(field) + ": '" + text.toStdString() + "' " + why);
-}
-
-std::int32_t ReadCapacity(const char* field, const QString& text, DecimalSeparator separator)
-{
-    const std::optional<double> value = ParseDecimalNumber(Utf8(text), separator.Utf8());
-    if (!value || *value != std::floor(*value) || *value < 0 || *value > 1000000)
-        RejectField(field, text, "is not a whole number of vehicles per hour from 0 to 1000000");
-    return static_cast<std::int32_t>(*value);
+    FormField<StudyDayClosure> field{std::move(stem), std::move(caption), name, std::move(unit), {}, {}, {}};
+    field.Show = [get, write](const StudyDayClosure& closure, DecimalSeparator) { return write(get(closure)); };
+    field.Read = [get, parse, name, expected](StudyDayClosure& closure, const QString& text, DecimalSeparator) {
+        const std::optional<std::int32_t> minutes = parse(Utf8(text));
+        if (!minutes)
+            RefuseField(name, text, QString::fromLatin1(expected));
+        get(closure) = *minutes;
+    };
+    return field;
 }
 
 }  // namespace
 
+const FieldTable<StudyDayClosure>& DayClosureFields()
+{
+    using Closure = StudyDayClosure;
+    static const FieldTable<Closure> table{
+        MinutesField(QStringLiteral("Inizio"), QStringLiteral("Inizio Start"), QStringLiteral("Start"),
+                     QStringLiteral("[hh:mm]"), [](auto& closure) -> auto& { return closure.StartMinute; },
+                     &StartFieldText, &ParseClockMinutes,
+                     "is not a clock time (hh:mm, or the day of the week before it)"),
+        MinutesField(QStringLiteral("Durata"), QStringLiteral("Durata Duration"), QStringLiteral("Duration"),
+                     QStringLiteral("[h:mm]"), [](auto& closure) -> auto& { return closure.DurationMinutes; },
+                     [](std::int32_t minutes) { return Text(DurationText(minutes)); }, &ParseDurationMinutes,
+                     "is not a duration of at most 168 hours (h:mm)"),
+        NumberField<Closure>(QStringLiteral("Capacita_aperta"), QStringLiteral("Capacita' aperta Open capacity"),
+                             QStringLiteral("Open capacity"), QStringLiteral("[v/h]"),
+                             [](auto& closure) -> auto& { return closure.OpenCapacity; }, rules::kCapacity),
+        NumberField<Closure>(QStringLiteral("Capacita_chiusura"),
+                             QStringLiteral("Capacita' in chiusura Closure capacity"),
+                             QStringLiteral("Closure capacity"), QStringLiteral("[v/h]"),
+                             [](auto& closure) -> auto& { return closure.ClosureCapacity; }, rules::kCapacity),
+        NumberField<Closure>(QStringLiteral("Calo_capacita"), QStringLiteral("Calo di capacita' Capacity drop"),
+                             QStringLiteral("Capacity drop"), QStringLiteral("[%]"),
+                             [](auto& closure) -> auto& { return closure.DropPercent; }, rules::kDropPercent),
+    };
+    return table;
+}
+
 DayClosureFieldTexts DefaultDayClosureFieldTexts(DecimalSeparator decimalSeparator)
 {
-    return {QStringLiteral("21:00"), QStringLiteral("8:00"), QStringLiteral("3600"), QStringLiteral("1500"),
-            Text(FixedNumberText(13.4, 1, decimalSeparator))};
+    return DayClosureFieldTextsOf(StudyDayClosure{}, decimalSeparator);
+}
+
+DayClosureFieldTexts DayClosureFieldTextsOf(const StudyDayClosure& closure, DecimalSeparator decimalSeparator)
+{
+    return FieldTextsOf(DayClosureFields(), closure, decimalSeparator);
+}
+
+StudyDayClosure ReadStudyDayClosure(const DayClosureFieldTexts& texts, DecimalSeparator decimalSeparator)
+{
+    return ReadFieldTexts(DayClosureFields(), texts, StudyDayClosure{}, decimalSeparator);
 }
 
 DayClosure ReadDayClosure(const DayClosureFieldTexts& texts, DecimalSeparator decimalSeparator)
 {
-    DayClosure closure{};
-    const std::optional<std::int32_t> start = ParseClockMinutes(Utf8(texts.Start));
-    if (!start)
-        RejectField("Start", texts.Start, "is not a clock time (hh:mm, or the day of the week before it)");
-    closure.StartMinute = *start;
-    const std::optional<std::int32_t> duration = ParseDurationMinutes(Utf8(texts.Duration));
-    if (!duration)
-        RejectField("Duration", texts.Duration, "is not a duration of at most 168 hours (h:mm)");
-    closure.DurationMinutes = *duration;
-    closure.OpenCapacity = ReadCapacity("Open capacity", texts.OpenCapacity, decimalSeparator);
-    closure.ClosureCapacity = ReadCapacity("Closure capacity", texts.ClosureCapacity, decimalSeparator);
-    const std::optional<double> drop = ParseDecimalNumber(Utf8(texts.DropPercent), decimalSeparator.Utf8());
-    if (!drop || !(*drop >= 0.0 && *drop <= 50.0))
-        RejectField("Capacity drop", texts.DropPercent, "is not a percentage from 0 to 50");
-    closure.DischargeDrop = *drop / 100.0;
-    return closure;
+    const StudyDayClosure closure = ReadStudyDayClosure(texts, decimalSeparator);
+    return {closure.StartMinute, closure.DurationMinutes, closure.OpenCapacity, closure.ClosureCapacity,
+            closure.DropPercent / 100.0};
 }
 
 QString StartFieldText(std::int32_t minute)
 {
     const QString clock = Text(ClockTimeText(minute % kMinutesPerDay));
     return minute >= kMinutesPerDay ? QString::number(minute / kMinutesPerDay + 1) + QLatin1Char(' ') + clock : clock;
-}
-
-DayClosureFieldTexts DayClosureFieldTextsOf(const StudyDayClosure& closure, DecimalSeparator decimalSeparator)
-{
-    return {StartFieldText(closure.StartMinute), Text(DurationText(closure.DurationMinutes)),
-            QString::number(closure.OpenCapacity), QString::number(closure.ClosureCapacity),
-            Text(RealNumberText(closure.DropPercent, decimalSeparator))};
-}
-
-StudyDayClosure ReadStudyDayClosure(const DayClosureFieldTexts& texts, DecimalSeparator decimalSeparator)
-{
-    const DayClosure closure = ReadDayClosure(texts, decimalSeparator);
-    // The drop as typed: its hundredth would not give the same percent back.
-    return {closure.StartMinute, closure.DurationMinutes, closure.OpenCapacity, closure.ClosureCapacity,
-            *ParseDecimalNumber(Utf8(texts.DropPercent), decimalSeparator.Utf8())};
 }
 
 QList<ResultRow> DayResultRows(const DayCheck& check, const ClosureSettings& settings, DecimalSeparator separator)

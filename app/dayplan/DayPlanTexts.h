@@ -9,23 +9,22 @@
 #include "ClosureTexts.h"
 #include "DayPlan.h"
 #include "DecimalSeparator.h"
+#include "FieldTable.h"
 #include "ResultsClipboard.h"
 
 namespace zorvanta {
 
-/// The texts of the day plan's closure fields, as the user typed them.
-struct DayClosureFieldTexts {
-    QString Start;            ///< "21:00", or "3 21:00" on the third day of a week
-    QString Duration;         ///< "8:00" or "8"
-    QString OpenCapacity;     ///< vehicles per hour
-    QString ClosureCapacity;  ///< vehicles per hour
-    QString DropPercent;      ///< capacity drop of a standing queue [%]
+/// The day plan's closure form: start, duration, the capacities open and through the closure,
+/// and the capacity drop of a standing queue. It opens with a study's defaults: a night closure
+/// of one of two lanes, 21:00 for 8 hours, 3600 vehicles an hour open and 1500 through the lane
+/// left, the work zone's 13.4 % drop.
+const FieldTable<StudyDayClosure>& DayClosureFields();
 
-    bool operator==(const DayClosureFieldTexts&) const = default;
-};
+/// The texts of the closure's fields, as typed, in the form's order: start ("21:00", or
+/// "3 21:00" on the third day of a week), duration ("8:00" or "8"), the capacities [veh/h] and
+/// the drop [%].
+using DayClosureFieldTexts = FieldTexts;
 
-/// The fields as the window opens: a night closure of one of two lanes, 21:00 for 8 hours,
-/// 3600 vehicles an hour open and 1500 through the lane left, the work zone's 13.4 % drop.
 DayClosureFieldTexts DefaultDayClosureFieldTexts(DecimalSeparator decimalSeparator);
 
 /// Reads the fields; throws ConversionError naming the field for a text that is not a clock

@@ -147,18 +147,16 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
     auto* grid = new QGridLayout(fields);
     grid->setContentsMargins(0, 0, 0, 0);
     left->addWidget(fields);
-    const DayClosureFieldTexts defaults = DefaultDayClosureFieldTexts(decimalSeparator_);
-    start_ = AddField(fields, QStringLiteral("Inizio"), QStringLiteral("Inizio Start"), QStringLiteral("[hh:mm]"),
-                      defaults.Start);
-    duration_ = AddField(fields, QStringLiteral("Durata"), QStringLiteral("Durata Duration"), QStringLiteral("[h:mm]"),
-                         defaults.Duration);
-    openCapacity_ = AddField(fields, QStringLiteral("Capacita_aperta"), QStringLiteral("Capacita' aperta Open capacity"),
-                             QStringLiteral("[v/h]"), defaults.OpenCapacity);
-    closureCapacity_ = AddField(fields, QStringLiteral("Capacita_chiusura"),
-                                QStringLiteral("Capacita' in chiusura Closure capacity"), QStringLiteral("[v/h]"),
-                                defaults.ClosureCapacity);
-    drop_ = AddField(fields, QStringLiteral("Calo_capacita"), QStringLiteral("Calo di capacita' Capacity drop"),
-                     QStringLiteral("[%]"), defaults.DropPercent);
+    fields_.Lay(*grid, DayClosureFields(), kFieldWidth, decimalSeparator_);
+    for (QLineEdit* edit : fields_.Edits()) {
+        edit->setAccessibleDescription(edit->accessibleDescription() + QStringLiteral("; Enter checks again"));
+        connect(edit, &QLineEdit::returnPressed, this, &TPianoGiornaliero::Calcola_BTNClick);
+    }
+    start_ = fields_.Edit(QStringLiteral("Inizio"));
+    duration_ = fields_.Edit(QStringLiteral("Durata"));
+    openCapacity_ = fields_.Edit(QStringLiteral("Capacita_aperta"));
+    closureCapacity_ = fields_.Edit(QStringLiteral("Capacita_chiusura"));
+    drop_ = fields_.Edit(QStringLiteral("Calo_capacita"));
     // Beside the capacities and the drop it fills.
     QPushButton* estimate = CommandButton(QStringLiteral("Stima_BTN"), QStringLiteral("Estimate..."),
                                           QStringLiteral("Estimates the capacities and the drop from the work zone's layout"));
@@ -297,15 +295,6 @@ TPianoGiornaliero::~TPianoGiornaliero()
 
 const DayDemand& TPianoGiornaliero::Demand() const { return counts_->Demand(); }
 
-QLineEdit* TPianoGiornaliero::AddField(QWidget* fields, const QString& stem, const QString& caption,
-                                       const QString& unit, const QString& text)
-{
-    QLineEdit* edit = AddFormField(*static_cast<QGridLayout*>(fields->layout()), stem, caption, unit, text, kFieldWidth);
-    edit->setAccessibleDescription(unit + QStringLiteral("; Enter checks again"));
-    connect(edit, &QLineEdit::returnPressed, this, &TPianoGiornaliero::Calcola_BTNClick);
-    return edit;
-}
-
 ChartView* TPianoGiornaliero::AddChart(const QString& name, const QString& accessibleName,
                                        const QString& proposedFileName)
 {
@@ -321,10 +310,7 @@ ChartView* TPianoGiornaliero::AddChart(const QString& name, const QString& acces
     return chart;
 }
 
-DayClosureFieldTexts TPianoGiornaliero::FieldTexts() const
-{
-    return {start_->text(), duration_->text(), openCapacity_->text(), closureCapacity_->text(), drop_->text()};
-}
+DayClosureFieldTexts TPianoGiornaliero::FieldTexts() const { return fields_.Texts(); }
 
 void TPianoGiornaliero::Calcola_BTNClick()
 {
@@ -389,14 +375,7 @@ void TPianoGiornaliero::SetStudyPlan(const DayDemand& demand, const StudyDayClos
     undoStack_->clear();
 }
 
-void TPianoGiornaliero::SetFieldTexts(const DayClosureFieldTexts& texts)
-{
-    start_->setText(texts.Start);
-    duration_->setText(texts.Duration);
-    openCapacity_->setText(texts.OpenCapacity);
-    closureCapacity_->setText(texts.ClosureCapacity);
-    drop_->setText(texts.DropPercent);
-}
+void TPianoGiornaliero::SetFieldTexts(const DayClosureFieldTexts& texts) { fields_.SetTexts(texts); }
 
 void TPianoGiornaliero::Restore(const DayDemand& demand, const DayClosureFieldTexts& fields)
 {
@@ -664,11 +643,13 @@ void TPianoGiornaliero::Salva_conteggi_BTNClick()
 QList<ResultRow> TPianoGiornaliero::CopiedRows() const
 {
     const DayClosure& closure = plan_.Closure;
+    // The drop as typed: its hundredth may not give the same percent back.
+    const QString drop = plan_.Fields.value(FieldIndex(DayClosureFields(), QStringLiteral("Calo_capacita"))).trimmed();
     QList<ResultRow> rows{{QStringLiteral("Start"), Text(ClockTimeText(closure.StartMinute))},
                           {QStringLiteral("Duration"), Text(DurationText(closure.DurationMinutes)) + QStringLiteral(" h")},
                           {QStringLiteral("Open capacity"), Text(WholeNumberText(closure.OpenCapacity)) + QStringLiteral(" veh/h")},
                           {QStringLiteral("Closure capacity"), Text(WholeNumberText(closure.ClosureCapacity)) + QStringLiteral(" veh/h")},
-                          {QStringLiteral("Capacity drop"), plan_.Fields.DropPercent.trimmed() + QStringLiteral(" %")},
+                          {QStringLiteral("Capacity drop"), drop + QStringLiteral(" %")},
                           {QStringLiteral("Site and limits"), SiteAndLimitsText(plan_.Settings, decimalSeparator_)}};
     if (!plan_.Check)
         return rows;

@@ -14,6 +14,7 @@
 #include "CapacityTexts.h"
 #include "DayPlanTexts.h"
 #include "DecimalSeparator.h"
+#include "FormField.h"
 #include "Report.h"
 
 class QLabel;
@@ -111,8 +112,6 @@ private:
         std::int32_t LongestFromStart = 0;
     };
 
-    QLineEdit* AddField(QWidget* fields, const QString& stem, const QString& caption, const QString& unit,
-                        const QString& text);
     ChartView* AddChart(const QString& name, const QString& accessibleName, const QString& proposedFileName);
     DayClosureFieldTexts FieldTexts() const;
     /// Computes the plan of these counts with the fields as typed; throws, changing nothing,
@@ -150,6 +149,8 @@ private:
 
     QTableView* countsView_ = nullptr;
     QLabel* status_ = nullptr;
+    FormFieldRows fields_;
+    // The fields the Use buttons and the estimate fill.
     QLineEdit* start_ = nullptr;
     QLineEdit* duration_ = nullptr;
     QLineEdit* openCapacity_ = nullptr;

@@ -35,10 +35,11 @@ TEST(CapacityForm, EachMethodGivesItsStepsAndTheCapacitiesItFills)
     EXPECT_TRUE(newer.Steps.join('\n').contains("0 ft (0,00 m)"));
 
     texts.Method = CapacityMethod::ShortTerm2010;
-    texts.LanesNormal = "2";
-    texts.LanesOpen = "1";
-    texts.TruckPercent = "29";
-    texts.WorkIntensity = "-160";
+    texts["Corsie_normali"] = "2";
+    texts["Corsie_aperte"] = "1";
+    texts["Mezzi_pesanti"] = "29";
+    texts["Intensita"] = "-160";
+    texts["Franco"] = "too far" /* not this method's: not read */;
     const CapacityProposal shortTerm = EstimateCapacity(texts, ',');
     // Measured in queued conditions: the queue leaves at it, so no drop comes on top.
     EXPECT_EQ(shortTerm.QueueDischarge, 1116);
@@ -52,11 +53,14 @@ TEST(CapacityForm, EachMethodGivesItsStepsAndTheCapacitiesItFills)
         void (*Break)(CapacityFormTexts&);
         const char* Message;
     } wrong[] = {
-        {[](CapacityFormTexts& t) { t.LanesOpen = "x"; }, "Lanes open: 'x' is not a number"},
-        {[](CapacityFormTexts& t) { t.LanesOpen = "4"; }, "Lanes open: 4 is not from 1 to the 3 lanes normally open"},
-        {[](CapacityFormTexts& t) { t.TruckPercent = "120"; }, "Share of trucks: '120' is not from 0 to 100 %"},
-        {[](CapacityFormTexts& t) { t.LateralClearanceFeet = "13"; }, "Lateral clearance: 13 is not from 0 to 12 ft"},
-        {[](CapacityFormTexts& t) { t.DropPercent = "60"; }, "Capacity drop: '60' is not from 0 to 50 %"},
+        {[](CapacityFormTexts& t) { t["Corsie_aperte"] = "x"; }, "Lanes open: 'x' is not a number"},
+        {[](CapacityFormTexts& t) { t["Corsie_aperte"] = "4"; },
+         "Lanes open: 4 is not from 1 to the 3 lanes normally open"},
+        {[](CapacityFormTexts& t) { t["Mezzi_pesanti"] = "120"; },
+         "Share of trucks: '120' is not a percentage from 0 to 100"},
+        {[](CapacityFormTexts& t) { t["Franco"] = "13"; }, "Lateral clearance: '13' is not from 0 to 12 ft"},
+        {[](CapacityFormTexts& t) { t["Calo_capacita"] = "60"; }, "Capacity drop: '60' is not a percentage from 0 to 50"},
+        {[](CapacityFormTexts& t) { t["Equivalente"] = "0,5"; }, "Truck equivalent: '0,5' is not 1 or more"},
     };
     for (const auto& c : wrong) {
         CapacityFormTexts broken = DefaultCapacityFormTexts(',');

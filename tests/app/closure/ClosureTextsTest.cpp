@@ -37,6 +37,7 @@ TEST(ClosureSettings, ReadsTheFieldsAndTakesEmptyLimitsAsNone)
     ASSERT_TRUE(settings.ValueOfTime.has_value());
     EXPECT_EQ(*settings.ValueOfTime, 15.0);
     EXPECT_FALSE(ReadClosureSettings(kDefaults, '.').ValueOfTime.has_value());
+    EXPECT_EQ(DefaultClosureFieldTexts('.'), kDefaults) << "the form opens with a study's defaults";
 }
 
 TEST(ClosureSettings, RejectionsNameTheField)
@@ -62,16 +63,11 @@ TEST(ClosureSettings, RejectionsNameTheField)
 
 TEST(ClosureSettings, GuidesFillTheLimitsInMetres)
 {
-    const ClosureFieldTexts first = TwoMilesTwentyMinutesGuide(kDefaults, ',');
-    EXPECT_EQ(first.MaxQueueMetres, "3218,688");
-    EXPECT_EQ(first.MaxWaitMinutes, "20");
-    EXPECT_EQ(first.LongQueueMetres, "");
-    EXPECT_EQ(first.Lanes, "2") << "a guide leaves the site as it is";
+    // Lanes, metres per vehicle, queue, wait, long queue, its hours, value of time.
+    const ClosureFieldTexts first = TwoMilesTwentyMinutesGuide({"2", "7", "", "", "", "", "15"}, ',');
+    EXPECT_EQ(first, QStringList({"2", "7", "3218,688", "20", "", "", "15"})) << "a guide leaves the site as it is";
     const ClosureFieldTexts second = MileAndHalfGuide(first, '.');
-    EXPECT_EQ(second.MaxQueueMetres, "2414.016");
-    EXPECT_EQ(second.MaxWaitMinutes, "");
-    EXPECT_EQ(second.LongQueueMetres, "1207.008");
-    EXPECT_EQ(second.LongQueueHours, "2");
+    EXPECT_EQ(second, QStringList({"2", "7", "2414.016", "", "1207.008", "2", "15"}));
 }
 
 QString Value(const QList<ResultRow>& rows, const QString& label)
