@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-60}"
 build=build/fuzz
-targets=(parse_whole_number real_number_text read_counts read_study)
+targets=(parse_whole_number real_number_text read_counts read_study read_station_counts)
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZORVANTA_MODEL_ONLY=ON -DZORVANTA_BUILD_FUZZERS=ON -DZORVANTA_BUILD_TESTS=OFF \

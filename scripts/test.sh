@@ -35,5 +35,5 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 # The model and its tests built for Windows with MinGW-w64 and run under Wine.
 bash scripts/test-windows-model.sh
 
-# Coverage-guided fuzzing of the number texts and the counts reader, about a minute per target.
+# Coverage-guided fuzzing of the number texts and the readers of outside files, about a minute per target.
 bash scripts/fuzz.sh
