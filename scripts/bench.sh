@@ -8,7 +8,7 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DZORVANTA_BUILD_BENCHMARKS=ON -DZORVANTA_BUILD_TESTS=OFF
-programs=(bench_model bench_day_plan bench_day_plan_window bench_charts bench_export bench_process bench_startup bench_hover bench_closure
+programs=(bench_model bench_day_plan bench_station_counts bench_day_plan_window bench_charts bench_export bench_process bench_startup bench_hover bench_closure
   bench_report bench_scenarios)
 comparison=(bench_main_job bench_bare_charts)
 cmake --build build/bench -j "$(nproc)" --target "${programs[@]}" "${comparison[@]}"
