@@ -10,9 +10,6 @@ namespace zorvanta {
 
 namespace {
 
-constexpr std::int32_t kMaxCount = 1000000;
-constexpr std::int32_t kIntervals[] = {5, 10, 15, 20, 30, 60};
-
 std::string Whole(std::int64_t value) { return WholeNumberText(value); }
 
 std::string_view Trimmed(std::string_view text)
@@ -25,105 +22,7 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-/// A line's fields, split at the separators that cannot be part of a number here, except
-/// inside double quotes (a spreadsheet quotes a field that holds one).
-std::vector<std::string_view> Fields(std::string_view line, bool commaSeparates)
-{
-    std::vector<std::string_view> fields;
-    std::size_t begin = 0;
-    bool quoted = false;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        const bool end = i == line.size();
-        if (!end && line[i] == '"')
-            quoted = !quoted;
-        if (end || (!quoted && (line[i] == '\t' || line[i] == ';' || (commaSeparates && line[i] == ',')))) {
-            fields.push_back(Trimmed(line.substr(begin, i - begin)));
-            begin = i + 1;
-        }
-    }
-    return fields;
-}
-
-/// What a text shows of itself in a message: its start, so a huge line cannot fill the box.
-std::string Quoted(std::string_view text)
-{
-    constexpr std::size_t kShown = 40;
-    // Appended piece by piece: GCC 12 at -O3 warns falsely about the concatenation's copy.
-    std::string quoted(1, '\'');
-    quoted.append(text.substr(0, kShown));
-    quoted.append(text.size() > kShown ? "...'" : "'");
-    return quoted;
-}
-
-[[noreturn]] void Reject(std::size_t line, const std::string& why)
-{
-    throw ConversionError("Line " + Whole(static_cast<std::int64_t>(line)) + ": " + why);
-}
-
 }  // namespace
-
-std::vector<std::int32_t> ReadCountValues(std::string_view text, DecimalSeparator decimalSeparator)
-{
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        text.remove_prefix(kByteOrderMark.size());
-    const bool commaSeparates = decimalSeparator.Utf8() != ",";
-
-    std::vector<std::int32_t> counts;
-    bool firstLine = true;
-    std::size_t lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++lineNumber;
-        if (Trimmed(line).empty())
-            continue;
-        const std::vector<std::string_view> fields = Fields(line, commaSeparates);
-        if (fields.size() > 2)
-            Reject(lineNumber, Whole(static_cast<std::int64_t>(fields.size())) +
-                                   " values where a count, or a time and a count, are expected");
-        const std::string_view field = fields.back();
-        const std::optional<double> value = ParseDecimalNumber(field, decimalSeparator.Utf8());
-        const bool header = firstLine;
-        firstLine = false;
-        if (!value) {
-            // The first line may name the columns.
-            if (header)
-                continue;
-            Reject(lineNumber, Quoted(field) + " is not a number");
-        }
-        if (*value != std::floor(*value))
-            Reject(lineNumber, Quoted(field) + " is not a whole number of vehicles");
-        if (*value < 0 || *value > kMaxCount)
-            Reject(lineNumber, Quoted(field) + " is not a count from 0 to 1000000 vehicles");
-        counts.push_back(static_cast<std::int32_t>(*value));
-    }
-    return counts;
-}
-
-std::optional<std::int32_t> IntervalForCount(std::size_t count)
-{
-    for (const std::int32_t interval : kIntervals) {
-        const auto minutes = static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(interval);
-        if (minutes == kMinutesPerDay || minutes == kMinutesPerWeek)
-            return interval;
-    }
-    return std::nullopt;
-}
-
-DayDemand ReadCounts(std::string_view text, DecimalSeparator decimalSeparator)
-{
-    DayDemand demand{0, ReadCountValues(text, decimalSeparator)};
-    const auto count = static_cast<std::int64_t>(demand.Counts.size());
-    if (const std::optional<std::int32_t> interval = IntervalForCount(demand.Counts.size())) {
-        demand.IntervalMinutes = *interval;
-        return demand;
-    }
-    throw ConversionError(Whole(count) + (count == 1 ? " count covers" : " counts cover") +
-                          " neither a day nor a week: a day takes 24, 48, 72, 96, 144 or 288 counts "
-                          "(60 to 5 minutes each), a week 168, 336, 504, 672, 1008 or 2016");
-}
 
 std::string WriteCounts(const DayDemand& demand, DecimalSeparator decimalSeparator)
 {

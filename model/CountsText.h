@@ -11,18 +11,37 @@
 
 namespace zorvanta {
 
-/// Reads a day's or a week's counts from text: a file, or a column pasted from a spreadsheet.
-/// One count per line, alone or after its clock time (the last of one or two fields); fields
-/// separated by a tab, a semicolon or, where the decimal separator is not a comma, a comma. An
-/// optional header line, a UTF-8 byte order mark, CRLF line ends and blank lines are taken as
-/// they come. A count is a whole number of vehicles from 0 to 1,000,000, plain or written with
-/// the decimal separator ("120,0" in a comma locale). The interval follows from how many counts
-/// there are: 24 to 288 for a day, 168 to 2016 for a week.
+/// A day's or a week's counts read from text, a column of counts each: a file, or columns
+/// pasted from a spreadsheet. Fields are separated by a tab, a semicolon or, where the decimal
+/// separator is not a comma, a comma; a UTF-8 byte order mark, CRLF line ends and blank lines are
+/// taken as they come. The counts are the numbers that end each row; title lines and a header
+/// above the first row of counts are skipped (the header names the count columns, as two
+/// directions or lanes), and so is a total row at the end. A count is a whole number of vehicles
+/// from 0 to 1,000,000, plain, written with the decimal separator ("120,0" in a comma locale) or
+/// with its thousands grouped in quotes ("2,380"). Where the fields before the counts are a time
+/// stamp (a clock time "07:15" or "7:15 AM", a date and a time in one field or two, an ISO
+/// date-time, a weekday's name or "Day 2" and a time), each count is placed at its interval: a
+/// day when the stamps span less than a day, else a week, whatever the first row and in any order,
+/// the interval the longest of 60 to 5 minutes that every time starts; a missing or repeated
+/// interval is named by its time. Otherwise the counts go in order and their number gives the
+/// interval: 24 to 288 for a day, 168 to 2016 for a week.
 /// Throws ConversionError naming the line and the value for anything else.
+struct CountsFile {
+    std::vector<std::string> Columns;  ///< the count columns' names: the header's, else "Count" or "Column N"
+    std::int32_t IntervalMinutes;
+    std::vector<std::vector<std::int32_t>> Counts;  ///< a day or a week of counts per column
+};
+CountsFile ReadCountsFile(std::string_view text, DecimalSeparator decimalSeparator);
+
+/// The counts of one column, or the sum of several; throws ConversionError where a sum passes
+/// 1,000,000 vehicles in an interval.
+DayDemand CountsOfColumns(const CountsFile& file, const std::vector<std::size_t>& columns);
+
+/// The counts of a text with one count column (ReadCountsFile); throws for several.
 DayDemand ReadCounts(std::string_view text, DecimalSeparator decimalSeparator);
 
-/// The counts of such a text however many there are (ReadCounts without the day or week rule),
-/// for a paste into some of the intervals.
+/// The counts of such a text in order, however many there are and whatever their times, for a
+/// paste into some of the intervals; one column only.
 std::vector<std::int32_t> ReadCountValues(std::string_view text, DecimalSeparator decimalSeparator);
 
 /// The interval at which `count` counts cover a day or a week exactly; nothing for any other number.

@@ -641,16 +641,21 @@ bool IsValidDate(const CountDate& date)
     return date.Day <= kDays[date.Month - 1] + (date.Month == 2 && leap ? 1 : 0);
 }
 
-std::int32_t DayOfWeek(const CountDate& date)
+std::int64_t DaysSinceEpoch(const CountDate& date)
 {
-    // Days from 1970-01-01 (a Thursday), after H. Hinnant's days_from_civil.
+    // After H. Hinnant's days_from_civil.
     const std::int64_t year = date.Year - (date.Month <= 2 ? 1 : 0);
     const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
     const std::int64_t yearOfEra = year - era * 400;
     const std::int64_t dayOfYear = (153 * (date.Month + (date.Month > 2 ? -3 : 9)) + 2) / 5 + date.Day - 1;
     const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    const std::int64_t days = era * 146097 + dayOfEra - 719468;
-    return static_cast<std::int32_t>(((days % 7) + 11) % 7);
+    return era * 146097 + dayOfEra - 719468;
+}
+
+std::int32_t DayOfWeek(const CountDate& date)
+{
+    // 1970-01-01 was a Thursday.
+    return static_cast<std::int32_t>(((DaysSinceEpoch(date) % 7) + 11) % 7);
 }
 
 std::variant<std::vector<StationDay>, StationCountsError> ReadStationCounts(std::string_view text)

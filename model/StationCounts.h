@@ -54,5 +54,7 @@ std::variant<std::vector<StationDay>, StationCountsError> ReadStationCounts(std:
 bool IsValidDate(const CountDate& date);
 /// 0 for Sunday to 6 for Saturday.
 std::int32_t DayOfWeek(const CountDate& date);
+/// Days from 1970-01-01 (negative before it).
+std::int64_t DaysSinceEpoch(const CountDate& date);
 
 }  // namespace zorvanta

@@ -114,6 +114,20 @@ QList<ResultRow> DayResultRows(const DayCheck& check, const ClosureSettings& set
     return rows;
 }
 
+std::vector<CountColumnChoice> CountColumnChoices(const std::vector<std::string>& columns)
+{
+    std::vector<CountColumnChoice> choices;
+    QStringList names;
+    std::vector<std::size_t> all;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        names << Text(columns[i]);
+        choices.push_back({names.back(), {i}});
+        all.push_back(i);
+    }
+    choices.push_back({names.join(QStringLiteral(" + ")), all});
+    return choices;
+}
+
 QString StartRangesText(const std::vector<std::int32_t>& starts, std::int32_t stepMinutes)
 {
     QStringList ranges;

@@ -45,6 +45,13 @@ QString StartFieldText(std::int32_t minute);
 QList<ResultRow> DayResultRows(const DayCheck& check, const ClosureSettings& settings,
                                DecimalSeparator decimalSeparator);
 
+/// A choice among a file's count columns: one of them, or the sum of all ("NB + SB").
+struct CountColumnChoice {
+    QString Label;
+    std::vector<std::size_t> Columns;
+};
+std::vector<CountColumnChoice> CountColumnChoices(const std::vector<std::string>& columns);
+
 /// Start minutes, in steps of `stepMinutes`, as clock ranges: "21:00 to 23:30; 02:00".
 QString StartRangesText(const std::vector<std::int32_t>& starts, std::int32_t stepMinutes);
 

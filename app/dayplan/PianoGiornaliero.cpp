@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,15 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
 {
     SetUpSideWindow(*this, QStringLiteral("PianoGiornaliero"), QStringLiteral("Piano giornaliero - Day plan"),
                     kBackground);
+    chooseColumn_ = [this](const QStringList& choices) -> std::optional<qsizetype> {
+        bool chosen = false;
+        const QString choice = QInputDialog::getItem(this, QStringLiteral("Colonne - Count columns"),
+                                                     QStringLiteral("The counts have several columns: take"), choices,
+                                                     qsizetype(choices.size() - 1), false, &chosen);
+        if (!chosen)
+            return std::nullopt;
+        return choices.indexOf(choice);
+    };
     auto* layout = new QHBoxLayout(this);
 
     // Left: the counts, the closure, the results.
@@ -576,15 +586,36 @@ void TPianoGiornaliero::Esempio_BTNClick()
     hooks_.RunCommand([this] { Apply(ExampleDay(15), QStringLiteral("Example day")); });
 }
 
+std::optional<DayDemand> TPianoGiornaliero::ChosenCounts(const CountsFile& file) const
+{
+    if (file.Columns.size() == 1)
+        return CountsOfColumns(file, {0});
+    const std::vector<CountColumnChoice> choices = CountColumnChoices(file.Columns);
+    QStringList labels;
+    for (const CountColumnChoice& choice : choices)
+        labels << choice.Label;
+    const std::optional<qsizetype> chosen = chooseColumn_(labels);
+    if (!chosen)
+        return std::nullopt;
+    return CountsOfColumns(file, choices.at(std::size_t(*chosen)).Columns);
+}
+
 void TPianoGiornaliero::ReadCountsText(const QString& text)
 {
     // A whole day or week replaces the counts; fewer values go in from the current interval.
     const std::string utf8 = text.toStdString();
-    const std::vector<std::int32_t> values = ReadCountValues(utf8, decimalSeparator_);
-    if (IntervalForCount(values.size()) || Demand().Counts.empty()) {
-        Apply(ReadCounts(utf8, decimalSeparator_), QStringLiteral("Paste"));
+    std::optional<std::vector<std::int32_t>> partial;
+    try {
+        partial = ReadCountValues(utf8, decimalSeparator_);
+    } catch (const ConversionError&) {
+        // Several columns, or a value that is not a count: the whole text's reading says which.
+    }
+    if (!partial || IntervalForCount(partial->size()) || Demand().Counts.empty()) {
+        if (std::optional<DayDemand> counts = ChosenCounts(ReadCountsFile(utf8, decimalSeparator_)))
+            Apply(std::move(*counts), QStringLiteral("Paste"));
         return;
     }
+    const std::vector<std::int32_t>& values = *partial;
     DayDemand demand = Demand();
     const std::size_t first = countsView_->currentIndex().isValid() ? static_cast<std::size_t>(countsView_->currentIndex().row()) : 0;
     const std::size_t intervals = demand.Counts.size();
@@ -624,8 +655,10 @@ void TPianoGiornaliero::Apri_conteggi_BTNClick()
             throw std::runtime_error((*fileName + QStringLiteral(" is too large for a file of counts")).toStdString());
         const QByteArray bytes = file.readAll();
         // A file is a whole day or week: it never goes into part of the counts.
-        Apply(ReadCounts(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), decimalSeparator_),
-              QStringLiteral("Open counts"));
+        const CountsFile counts =
+            ReadCountsFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), decimalSeparator_);
+        if (std::optional<DayDemand> chosen = ChosenCounts(counts))
+            Apply(std::move(*chosen), QStringLiteral("Open counts"));
     });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ClosureTexts.h"
+#include "CountsText.h"
 #include "DayPlan.h"
 #include "CapacityTexts.h"
 #include "DayPlanTexts.h"
@@ -68,6 +69,11 @@ public:
     ReportContents Report() const;
     /// Every change of the counts and the closure fields, for Undo and Redo.
     QUndoStack& UndoStack() const { return *undoStack_; }
+    /// Asks which count column to take, or the sum of all, where a file or a paste has several
+    /// (two directions, lanes): the index into CountColumnChoices, or nothing on Cancel. A
+    /// window-modal list by default.
+    using ColumnChooser = std::function<std::optional<qsizetype>(const QStringList& choices)>;
+    void SetColumnChooser(ColumnChooser chooser) { chooseColumn_ = std::move(chooser); }
     /// The closure of the plan shown, as a study keeps it.
     StudyDayClosure StudyClosure() const;
     /// Shows a study's counts and closure, checked with the shared site and limits, as a fresh
@@ -135,11 +141,14 @@ private:
     bool UseFieldTexts(const std::vector<std::pair<QLineEdit*, QString>>& texts, const QString& undoText);
     bool EditCount(std::size_t row, std::int32_t count);
     void ReadCountsText(const QString& text);
+    /// A file's counts: its one column, or the one the user chooses; nothing on Cancel.
+    std::optional<DayDemand> ChosenCounts(const CountsFile& file) const;
     void ShowResults();
     QList<ResultRow> CopiedRows() const;
 
     DecimalSeparator decimalSeparator_;
     Hooks hooks_;
+    ColumnChooser chooseColumn_;
     CountsTableModel* counts_ = nullptr;
     Plan plan_;
     QString countsChange_;

@@ -330,6 +330,35 @@ TEST_F(DayPlanWindowTest, APartialPasteSaysWhichIntervalsItFilled)
     EXPECT_EQ(window->Demand().Counts.back(), 9);
 }
 
+TEST_F(DayPlanWindowTest, CountsOfTwoDirectionsTakeTheColumnChosen)
+{
+    TPianoGiornaliero* window = Open();
+    QStringList offered;
+    std::optional<qsizetype> answer;
+    window->SetColumnChooser([&](const QStringList& choices) {
+        offered = choices;
+        return answer;
+    });
+    // A counter's export from 7 AM, out of midnight's order, two directions.
+    QString counts = "Start Time,NB,SB\n";
+    for (int i = 0; i < 24; ++i) {
+        const int hour = (7 + i) % 24;
+        counts += QStringLiteral("%1:00 %2,%3,10\n").arg(hour % 12 == 0 ? 12 : hour % 12).arg(hour < 12 ? "AM" : "PM").arg(hour);
+    }
+    QGuiApplication::clipboard()->setText(counts);
+    Press("Incolla_BTN");
+    EXPECT_EQ(offered, QStringList({"NB", "SB", "NB + SB"}));
+    EXPECT_TRUE(window->Demand().Counts.empty()) << "Cancel takes nothing";
+    answer = 2;
+    Press("Incolla_BTN");
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    ASSERT_EQ(window->Demand().Counts.size(), 24u);
+    EXPECT_EQ(window->Demand().Counts[7], 17) << "07:00 is the count of 07:00, both directions";
+    EXPECT_EQ(window->Demand().Counts[0], 10);
+    window->UndoStack().undo();
+    EXPECT_TRUE(window->Demand().Counts.empty());
+}
+
 TEST_F(DayPlanWindowTest, TheClosureMapOfTheLatestPlanArrivesWhole)
 {
     Open();
