@@ -126,6 +126,134 @@ std::variant<DesignDay, std::string> MakeDesignDay(const std::vector<StationDay>
     return design;
 }
 
+std::vector<DayDemand> CountsOfDays(const std::vector<StationDay>& days, std::string_view station,
+                                    std::int32_t direction, const std::vector<CountDate>& dates)
+{
+    std::vector<DayDemand> counts;
+    const std::vector<CountedDay> counted = DaysOf(days, station, direction);
+    for (const CountDate& date : dates)
+        for (const CountedDay& day : counted)
+            if (day.Date == date) {
+                DayDemand demand{day.IntervalMinutes, {}};
+                for (const std::int64_t count : day.Counts)
+                    demand.Counts.push_back(static_cast<std::int32_t>(std::clamp<std::int64_t>(count, -1, 1000000000)));
+                counts.push_back(std::move(demand));
+            }
+    return counts;
+}
+
+std::vector<std::pair<std::string, std::int32_t>> StationDirections(const std::vector<StationDay>& days)
+{
+    std::vector<std::pair<std::string, std::int32_t>> found;
+    for (const StationDay& day : days)
+        if (found.empty() || found.back().first != day.Station || found.back().second != day.Direction)
+            if (std::find(found.begin(), found.end(), std::pair{day.Station, day.Direction}) == found.end())
+                found.emplace_back(day.Station, day.Direction);
+    return found;
+}
+
+std::variant<std::vector<CountDate>, std::string> ParseDateList(std::string_view text)
+{
+    std::vector<CountDate> dates;
+    const auto separator = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',' || c == ';'; };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (separator(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && !separator(text[end]))
+            ++end;
+        const std::string_view word = text.substr(at, end - at);
+        at = end;
+        const auto number = [&](std::size_t from, std::size_t length) -> std::int32_t {
+            std::int32_t value = 0;
+            for (const char c : word.substr(from, length)) {
+                if (c < '0' || c > '9')
+                    return -1;
+                value = value * 10 + (c - '0');
+            }
+            return value;
+        };
+        const CountDate date{number(0, 4), number(5, 2), number(8, 2)};
+        if (word.size() != 10 || word[4] != '-' || word[7] != '-' || !IsValidDate(date))
+            return "'" + std::string(word.substr(0, 40)) + "' is not a date (YYYY-MM-DD)";
+        dates.push_back(date);
+    }
+    return dates;
+}
+
+std::string DirectionName(std::int32_t direction)
+{
+    static const char* const kNames[] = {"E-W", "N", "NE", "E", "SE", "S", "SW", "W", "NW", "N-S"};
+    return direction >= 0 && direction <= 9 ? kNames[direction] : "direction " + WholeNumberText(direction);
+}
+
+namespace {
+
+constexpr const char* kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+/// The weekdays of a rule as runs from Monday, and a blank: "Tue-Thu ", "Mon, Wed ", "Sat-Sun ";
+/// nothing for every day.
+std::string WeekdaysText(std::uint8_t weekdays)
+{
+    if ((weekdays & 0x7F) == 0x7F)
+        return "";
+    std::string text;
+    // Monday first: 1, 2, ..., 6, 0.
+    const int order[] = {1, 2, 3, 4, 5, 6, 0};
+    for (int i = 0; i < 7;) {
+        if ((weekdays >> order[i] & 1U) == 0) {
+            ++i;
+            continue;
+        }
+        int last = i;
+        while (last + 1 < 7 && (weekdays >> order[last + 1] & 1U) != 0)
+            ++last;
+        text += (text.empty() ? "" : ", ") + std::string(kDayNames[order[i]]);
+        if (last > i)
+            text += std::string("-") + kDayNames[order[last]];
+        i = last + 1;
+    }
+    return text + " ";
+}
+
+std::string MonthText(const CountDate& date) { return kMonthNames[date.Month - 1]; }
+
+}  // namespace
+
+std::string DesignDayDescription(std::string_view station, std::int32_t direction, const DesignDayRule& rule,
+                                 const DesignDay& design)
+{
+    const std::int64_t count = static_cast<std::int64_t>(design.DaysUsed.size());
+    std::string text = "Station " + std::string(station) + " " + DirectionName(direction) + ": the ";
+    if (rule.Percentile == 0)
+        text += "mean";
+    else {
+        const std::int32_t tens = rule.Percentile % 100 / 10;
+        const std::int32_t ones = rule.Percentile % 10;
+        const char* suffix = tens == 1 || ones > 3 || ones == 0 ? "th" : ones == 1 ? "st" : ones == 2 ? "nd" : "rd";
+        text += WholeNumberText(rule.Percentile) + suffix + " percentile";
+    }
+    text += " of " + WholeNumberText(count) + " " + WeekdaysText(rule.Weekdays) + (count == 1 ? "day" : "days");
+    if (count > 0) {
+        const CountDate& first = design.DaysUsed.front();
+        const CountDate& last = design.DaysUsed.back();
+        text += ", ";
+        if (first.Year != last.Year)
+            text += MonthText(first) + " " + WholeNumberText(first.Year) + "-" + MonthText(last) + " " +
+                    WholeNumberText(last.Year);
+        else if (first.Month != last.Month)
+            text += MonthText(first) + "-" + MonthText(last) + " " + WholeNumberText(first.Year);
+        else
+            text += MonthText(first) + " " + WholeNumberText(first.Year);
+    }
+    return text;
+}
+
 std::vector<DayVerdict> CheckEachDay(const std::vector<StationDay>& days, std::string_view station,
                                      std::int32_t direction, const DesignDayRule& rule, const DayClosure& closure,
                                      const ClosureSite& site, const ClosureLimits& limits)

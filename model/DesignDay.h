@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -34,6 +35,26 @@ struct DesignDay {
 /// is. Otherwise why no day qualifies.
 std::variant<DesignDay, std::string> MakeDesignDay(const std::vector<StationDay>& days, std::string_view station,
                                                    std::int32_t direction, const DesignDayRule& rule);
+
+/// The counts of those of a station's dates that the list names, each as a day of its own (lanes
+/// summed as MakeDesignDay sums them), in the list's order.
+std::vector<DayDemand> CountsOfDays(const std::vector<StationDay>& days, std::string_view station,
+                                    std::int32_t direction, const std::vector<CountDate>& dates);
+
+/// The stations and directions that days hold, each once, in the days' order.
+std::vector<std::pair<std::string, std::int32_t>> StationDirections(const std::vector<StationDay>& days);
+
+/// Dates typed or pasted as YYYY-MM-DD, separated by blanks, commas, semicolons or lines; or
+/// why one is not a date.
+std::variant<std::vector<CountDate>, std::string> ParseDateList(std::string_view text);
+
+/// A TMG direction code in words: "N", "NE", ..., "N-S" (9), "E-W" (0).
+std::string DirectionName(std::int32_t direction);
+
+/// What a design day is, in a line: "Station 000101 N: the 85th percentile of 38 Tue-Thu days,
+/// Mar-May 2016".
+std::string DesignDayDescription(std::string_view station, std::int32_t direction, const DesignDayRule& rule,
+                                 const DesignDay& design);
 
 /// A closure checked against one counted day.
 struct DayVerdict {

@@ -72,6 +72,7 @@ struct Study {
     StudySiteAndLimits SiteAndLimits;
     std::vector<StudyScenario> Scenarios;  ///< at most kMaxStudyScenarios, in the order kept
     DayDemand Counts{60, {}};              ///< no counts yet when empty
+    std::string CountsSource;              ///< what the counts are when a station's design day; UTF-8, else empty
     StudyDayClosure DayPlanClosure;
     StudyCapacityEstimate CapacityEstimate;
 

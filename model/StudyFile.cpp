@@ -194,6 +194,12 @@ void ReadDayPlan(const Json& json, Study& study)
                                                              0, kMaxCount, "a whole number of vehicles from 0 to 1000000"));
     }
     study.Counts = std::move(counts);
+    study.CountsSource.clear();
+    if (const Json* source = reader.Find("counts_source")) {
+        if (!source->is_string())
+            Refuse(reader.Path("counts_source"), Shown(*source) + " is not a text");
+        study.CountsSource = source->get<std::string>();
+    }
     if (const Json* closure = reader.Find("closure")) {
         const ObjectReader fields(*closure, reader.Path("closure"));
         StudyDayClosure& day = study.DayPlanClosure;
@@ -318,6 +324,7 @@ std::string WriteStudy(const Study& study)
         {"day_plan",
          {{"interval_minutes", study.Counts.IntervalMinutes},
           {"counts", study.Counts.Counts},
+          {"counts_source", study.CountsSource.empty() ? OrderedJson(nullptr) : OrderedJson(study.CountsSource)},
           {"closure",
            {{"start_minute", closure.StartMinute},
             {"duration_minutes", closure.DurationMinutes},

@@ -1,6 +1,7 @@
 #include "DayPlanTexts.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "CountsText.h"
@@ -111,6 +112,36 @@ QList<ResultRow> DayResultRows(const DayCheck& check, const ClosureSettings& set
     if (settings.ValueOfTime)
         rows.push_back(MeasureRow(QStringLiteral("Road-user delay cost"),
                                   RoundedMeasureTexts(check.TotalDelayVehicleHours * *settings.ValueOfTime, 0, QString(), separator)));
+    return rows;
+}
+
+QList<ResultRow> CountedDayRows(const std::vector<DayVerdict>& verdicts, DecimalSeparator separator)
+{
+    if (verdicts.empty())
+        return {};
+    std::int64_t passing = 0;
+    for (const DayVerdict& verdict : verdicts)
+        passing += verdict.Check.Passes ? 1 : 0;
+    const auto count = static_cast<std::int64_t>(verdicts.size());
+    QList<ResultRow> rows{{QStringLiteral("Counted days"),
+                           QStringLiteral("The closure passes on %1 of %2 counted %3")
+                               .arg(passing)
+                               .arg(count)
+                               .arg(count == 1 ? QStringLiteral("day") : QStringLiteral("days"))}};
+    for (const DayVerdict& verdict : verdicts) {
+        if (verdict.Check.Passes)
+            continue;
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", int(verdict.Date.Year), int(verdict.Date.Month),
+                      int(verdict.Date.Day));
+        const ClosureMeasureTexts queue =
+            RoundedMeasureTexts(verdict.Check.LongestQueueMetres, 0, QStringLiteral("m"), separator);
+        const ClosureMeasureTexts wait =
+            RoundedMeasureTexts(verdict.Check.LongestWaitMinutes, 1, QStringLiteral("min"), separator);
+        rows.push_back({QStringLiteral("Fails on ") + QString::fromLatin1(date),
+                        QStringLiteral("queue ") + queue.Shown + QStringLiteral(", wait ") + wait.Shown,
+                        QStringLiteral("queue ") + queue.Exact + QStringLiteral(", wait ") + wait.Exact});
+    }
     return rows;
 }
 

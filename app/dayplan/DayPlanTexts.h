@@ -8,6 +8,7 @@
 
 #include "ClosureTexts.h"
 #include "DayPlan.h"
+#include "DesignDay.h"
 #include "DecimalSeparator.h"
 #include "FieldTable.h"
 #include "ResultsClipboard.h"
@@ -44,6 +45,10 @@ QString StartFieldText(std::int32_t minute);
 /// verdict per applied limit, overall, and the road-user delay cost when a value of time is given.
 QList<ResultRow> DayResultRows(const DayCheck& check, const ClosureSettings& settings,
                                DecimalSeparator decimalSeparator);
+
+/// The closure on each counted day of a station's design day: "The closure passes on 35 of 38
+/// counted days", then each failing date with its longest queue and wait. None without days.
+QList<ResultRow> CountedDayRows(const std::vector<DayVerdict>& verdicts, DecimalSeparator decimalSeparator);
 
 /// A choice among a file's count columns: one of them, or the sum of all ("NB + SB").
 struct CountColumnChoice {

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QPromise>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -29,6 +32,7 @@
 #include <utility>
 
 #include "ChartView.h"
+#include "ConteggiStazione.h"
 #include "CountsTableModel.h"
 #include "CountsText.h"
 #include "DayPlanCharts.h"
@@ -51,34 +55,37 @@ constexpr int kFieldWidth = 80;
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 /// One change of the counts or the closure fields: undone and redone by putting either side back.
+/// The counts, their source and the closure fields as one change leaves them.
+template <typename Source>
+struct PlanState {
+    DayDemand Demand;
+    Source CountsSource;
+    DayClosureFieldTexts Fields;
+};
+
+/// One change of the counts or the closure fields: undone and redone by putting either side back.
+template <typename Source>
 class PlanChange : public QUndoCommand {
 public:
-    using Restorer = std::function<void(const DayDemand&, const DayClosureFieldTexts&)>;
+    using State = PlanState<Source>;
+    using Restorer = std::function<void(const State&)>;
 
-    PlanChange(const QString& text, DayDemand demandBefore, DayClosureFieldTexts fieldsBefore, DayDemand demandAfter,
-               DayClosureFieldTexts fieldsAfter, Restorer restore)
-        : QUndoCommand(text),
-          demandBefore_(std::move(demandBefore)),
-          fieldsBefore_(std::move(fieldsBefore)),
-          demandAfter_(std::move(demandAfter)),
-          fieldsAfter_(std::move(fieldsAfter)),
-          restore_(std::move(restore))
+    PlanChange(const QString& text, State before, State after, Restorer restore)
+        : QUndoCommand(text), before_(std::move(before)), after_(std::move(after)), restore_(std::move(restore))
     {
     }
 
-    void undo() override { restore_(demandBefore_, fieldsBefore_); }
+    void undo() override { restore_(before_); }
     void redo() override
     {
         // Pushed once the change is already shown.
         if (std::exchange(pushed_, true))
-            restore_(demandAfter_, fieldsAfter_);
+            restore_(after_);
     }
 
 private:
-    DayDemand demandBefore_;
-    DayClosureFieldTexts fieldsBefore_;
-    DayDemand demandAfter_;
-    DayClosureFieldTexts fieldsAfter_;
+    State before_;
+    State after_;
     Restorer restore_;
     bool pushed_ = false;
 };
@@ -139,6 +146,9 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
         {"Incolla_BTN", "Paste", "Pastes counts copied from a spreadsheet (Ctrl+V)", &TPianoGiornaliero::Incolla_BTNClick},
         {"Apri_conteggi_BTN", "Open counts...", "Reads the counts from a text or CSV file",
          &TPianoGiornaliero::Apri_conteggi_BTNClick},
+        {"Conteggi_stazione_BTN", "Station counts...",
+         "Reads an agency's count-station file (TMG, PeMS) and takes a design day of its days",
+         &TPianoGiornaliero::Conteggi_stazione_BTNClick},
         {"Salva_conteggi_BTN", "Save counts...", "Writes the counts to a CSV file",
          &TPianoGiornaliero::Salva_conteggi_BTNClick},
         {"Esempio_BTN", "Example day", "Fills a plausible weekday of 15-minute counts",
@@ -294,7 +304,7 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
     resize(kClientSize);
     closureMapWatcher_ = new QFutureWatcher<ClosureWindows>(this);
     connect(closureMapWatcher_, &QFutureWatcherBase::finished, this, &TPianoGiornaliero::ClosureMapArrived);
-    plan_ = Compute(Demand());
+    plan_ = Compute(Demand(), nullptr);
     ShowResults();
 }
 
@@ -327,9 +337,10 @@ void TPianoGiornaliero::Calcola_BTNClick()
     hooks_.RunCommand([this] { Apply(Demand(), QStringLiteral("Closure")); });
 }
 
-TPianoGiornaliero::Plan TPianoGiornaliero::Compute(const DayDemand& demand) const
+TPianoGiornaliero::Plan TPianoGiornaliero::Compute(const DayDemand& demand, Source source) const
 {
     Plan plan;
+    plan.CountsSource = std::move(source);
     plan.Settings = hooks_.SiteAndLimits();
     plan.Fields = FieldTexts();
     plan.Closure = ReadDayClosure(plan.Fields, decimalSeparator_);
@@ -342,16 +353,28 @@ TPianoGiornaliero::Plan TPianoGiornaliero::Compute(const DayDemand& demand) cons
     plan.Check = CheckDayClosure(demand, plan.Closure, site, limits);
     plan.Curves = DayClosureCurves(demand, plan.Closure);
     plan.LongestFromStart = LongestPassingDayClosure(demand, plan.Closure, site, limits);
+    if (const StationSource* station = plan.CountsSource.get(); station != nullptr && station->Days) {
+        plan.DayVerdicts =
+            CheckEachDay(*station->Days, station->Station, station->Direction, station->Rule, plan.Closure, site, limits);
+        std::vector<CountDate> dates;
+        for (const DayVerdict& verdict : plan.DayVerdicts)
+            dates.push_back(verdict.Date);
+        plan.CountedDays = CountsOfDays(*station->Days, station->Station, station->Direction, dates);
+    }
     return plan;
 }
 
-void TPianoGiornaliero::Apply(DayDemand demand, const QString& undoText, const QString& change)
+void TPianoGiornaliero::Apply(DayDemand demand, const QString& undoText, const QString& change,
+                              std::optional<Source> source)
 {
-    Plan plan = Compute(demand);
+    // Counts changed by hand are no longer the station's design day.
+    if (!source)
+        source = demand == Demand() ? plan_.CountsSource : nullptr;
+    Plan plan = Compute(demand, *source);
     // Nothing below throws: the counts, the results and the charts change together.
-    const bool changed = !(demand == Demand()) || !(plan.Fields == plan_.Fields);
-    DayDemand demandBefore = changed && !undoText.isEmpty() ? Demand() : DayDemand{};
-    DayClosureFieldTexts fieldsBefore = plan_.Fields;
+    const bool changed = !(demand == Demand()) || !(plan.Fields == plan_.Fields) ||
+                         plan.CountsSource != plan_.CountsSource;
+    PlanState<Source> before{changed && !undoText.isEmpty() ? Demand() : DayDemand{}, plan_.CountsSource, plan_.Fields};
     counts_->SetDemand(std::move(demand));
     plan_ = std::move(plan);
     countsChange_ = change;
@@ -360,10 +383,16 @@ void TPianoGiornaliero::Apply(DayDemand demand, const QString& undoText, const Q
     if (changed)
         emit PlanChanged();
     if (changed && !undoText.isEmpty())
-        undoStack_->push(new PlanChange(undoText, std::move(demandBefore), std::move(fieldsBefore), Demand(), plan_.Fields,
-                                        [this](const DayDemand& demand, const DayClosureFieldTexts& fields) {
-                                            Restore(demand, fields);
-                                        }));
+        undoStack_->push(new PlanChange<Source>(undoText, std::move(before),
+                                                {Demand(), plan_.CountsSource, plan_.Fields},
+                                                [this](const PlanState<Source>& state) {
+                                                    Restore(state.Demand, state.CountsSource, state.Fields);
+                                                }));
+}
+
+QString TPianoGiornaliero::CountsSource() const
+{
+    return plan_.CountsSource ? plan_.CountsSource->Description : QString();
 }
 
 StudyDayClosure TPianoGiornaliero::StudyClosure() const
@@ -371,13 +400,15 @@ StudyDayClosure TPianoGiornaliero::StudyClosure() const
     return ReadStudyDayClosure(plan_.Fields, decimalSeparator_);
 }
 
-void TPianoGiornaliero::SetStudyPlan(const DayDemand& demand, const StudyDayClosure& closure)
+void TPianoGiornaliero::SetStudyPlan(const DayDemand& demand, const StudyDayClosure& closure,
+                                     const QString& countsSource)
 {
     const DayClosureFieldTexts typed = FieldTexts();
     SetFieldTexts(DayClosureFieldTextsOf(closure, decimalSeparator_));
     try {
         const QSignalBlocker quiet(this);
-        Apply(demand, QString());
+        Apply(demand, QString(), {},
+              countsSource.isEmpty() ? nullptr : std::make_shared<const StationSource>(StationSource{countsSource, {}, {}, 0, {}}));
     } catch (...) {
         SetFieldTexts(typed);
         throw;
@@ -387,13 +418,13 @@ void TPianoGiornaliero::SetStudyPlan(const DayDemand& demand, const StudyDayClos
 
 void TPianoGiornaliero::SetFieldTexts(const DayClosureFieldTexts& texts) { fields_.SetTexts(texts); }
 
-void TPianoGiornaliero::Restore(const DayDemand& demand, const DayClosureFieldTexts& fields)
+void TPianoGiornaliero::Restore(const DayDemand& demand, const Source& source, const DayClosureFieldTexts& fields)
 {
     const DayClosureFieldTexts typed = FieldTexts();
     SetFieldTexts(fields);
     hooks_.RunCommand([&] {
         try {
-            Apply(demand, QString());
+            Apply(demand, QString(), {}, source);
         } catch (...) {
             SetFieldTexts(typed);
             throw;
@@ -461,8 +492,11 @@ void TPianoGiornaliero::ShowResults()
                          .arg(demand.Counts.size())
                          .arg(demand.IntervalMinutes)
                          .arg(ProfileMinutes(demand) == kMinutesPerDay ? QStringLiteral("day") : QStringLiteral("week")) +
+                     (plan_.CountsSource ? QLatin1Char(' ') + plan_.CountsSource->Description + QLatin1Char('.')
+                                         : QString()) +
                      (countsChange_.isEmpty() ? QString() : QLatin1Char(' ') + countsChange_));
-    const QList<ResultRow> rows = DayResultRows(*plan_.Check, settings, decimalSeparator_);
+    const QList<ResultRow> rows =
+        DayResultRows(*plan_.Check, settings, decimalSeparator_) + CountedDayRows(plan_.DayVerdicts, decimalSeparator_);
     results_->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         auto* label = new QTableWidgetItem(rows[row].Label);
@@ -483,7 +517,7 @@ void TPianoGiornaliero::ShowResults()
     const DayClosure closure = plan_.Closure;
     const ClosureSite site = settings.Site;
     const std::vector<DayCurvePoint> curves = plan_.Curves;
-    demandChart_->SetContents(DayDemandChart(demand, closure));
+    demandChart_->SetContents(DayDemandChart(demand, closure, plan_.CountedDays));
     demandChart_->SetReadoutSource([shownDemand, closure](double hour, double, DecimalSeparator) {
         return DayDemandReadout(shownDemand, closure, hour);
     });
@@ -662,6 +696,73 @@ void TPianoGiornaliero::Apri_conteggi_BTNClick()
     });
 }
 
+std::shared_ptr<const std::vector<StationDay>> TPianoGiornaliero::ReadStationFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("Cannot read " + fileName + ": " + file.errorString()).toStdString());
+    // A state's year of hourly records takes about 100 MB.
+    constexpr qint64 kLargestStationFile = qint64(1) << 30;
+    if (file.size() > kLargestStationFile)
+        throw std::runtime_error((fileName + QStringLiteral(" is too large for a file of station counts")).toStdString());
+    const QByteArray bytes = file.readAll();
+    using Read = std::variant<std::vector<StationDay>, StationCountsError>;
+    auto promise = std::make_shared<QPromise<std::shared_ptr<Read>>>();
+    QFutureWatcher<std::shared_ptr<Read>> watcher;
+    watcher.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, bytes] {
+        promise->start();
+        promise->addResult(std::make_shared<Read>(
+            ReadStationCounts(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))));
+        promise->finish();
+    });
+    QProgressDialog progress(QStringLiteral("Reading ") + QFileInfo(fileName).fileName() + QStringLiteral("..."),
+                             QStringLiteral("Cancel"), 0, 0, this);
+    progress.setObjectName(QStringLiteral("Lettura_DLG"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    QEventLoop wait;
+    connect(&watcher, &QFutureWatcherBase::finished, &wait, &QEventLoop::quit);
+    connect(&progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    if (!watcher.isFinished())
+        wait.exec();
+    if (!watcher.isFinished())
+        return nullptr;  // cancelled: the reading ends on its own, unheard
+    const std::shared_ptr<Read> read = watcher.result();
+    if (const auto* error = std::get_if<StationCountsError>(read.get()))
+        throw std::runtime_error((QFileInfo(fileName).fileName() + QStringLiteral(", line ") +
+                                  QString::number(error->Line) + QStringLiteral(": ") +
+                                  QString::fromStdString(error->Message))
+                                     .toStdString());
+    return std::make_shared<const std::vector<StationDay>>(std::move(std::get<std::vector<StationDay>>(*read)));
+}
+
+void TPianoGiornaliero::Conteggi_stazione_BTNClick()
+{
+    hooks_.RunCommand([this] {
+        const std::optional<QString> fileName = hooks_.ChooseOpenFile();
+        if (!fileName)
+            return;
+        const std::shared_ptr<const std::vector<StationDay>> days = ReadStationFile(*fileName);
+        if (!days)
+            return;
+        TConteggiStazione choose(days, this);
+        if (chooseStation_ ? !chooseStation_(choose) : choose.exec() != QDialog::Accepted)
+            return;
+        const std::optional<StationChoice> choice = choose.Choice();
+        if (!choice)
+            return;
+        const auto design = MakeDesignDay(*days, choice->Station, choice->Direction, choice->Rule);
+        if (const auto* why = std::get_if<std::string>(&design))
+            throw std::runtime_error(*why);
+        const DesignDay& made = std::get<DesignDay>(design);
+        auto source = std::make_shared<const StationSource>(StationSource{
+            QString::fromStdString(DesignDayDescription(choice->Station, choice->Direction, choice->Rule, made)), days,
+            choice->Station, choice->Direction, choice->Rule});
+        Apply(made.Demand, QStringLiteral("Station counts"), {}, std::move(source));
+    });
+}
+
 void TPianoGiornaliero::Salva_conteggi_BTNClick()
 {
     hooks_.RunCommand([this] {
@@ -684,9 +785,12 @@ QList<ResultRow> TPianoGiornaliero::CopiedRows() const
                           {QStringLiteral("Closure capacity"), Text(WholeNumberText(closure.ClosureCapacity)) + QStringLiteral(" veh/h")},
                           {QStringLiteral("Capacity drop"), drop + QStringLiteral(" %")},
                           {QStringLiteral("Site and limits"), SiteAndLimitsText(plan_.Settings, decimalSeparator_)}};
+    if (plan_.CountsSource)
+        rows.push_back({QStringLiteral("Counts"), plan_.CountsSource->Description});
     if (!plan_.Check)
         return rows;
-    for (const ResultRow& row : DayResultRows(*plan_.Check, plan_.Settings, decimalSeparator_))
+    for (const ResultRow& row : DayResultRows(*plan_.Check, plan_.Settings, decimalSeparator_) +
+                                    CountedDayRows(plan_.DayVerdicts, decimalSeparator_))
         rows.push_back({row.Label, ExactValue(row)});
     rows.push_back({QStringLiteral("Longest closure from this start"), longest_->text()});
     rows.push_back({QStringLiteral("Permitted starts"), permitted_->text()});
@@ -717,8 +821,9 @@ ReportContents TPianoGiornaliero::Report() const
     report.Subtitle = QStringLiteral("Report made on ") +
                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     QList<ResultRow> copied = CopiedRows();
-    report.Tables.push_back({QStringLiteral("Closure"), copied.mid(0, 6)});
-    report.Tables.push_back({QStringLiteral("Results"), copied.mid(6)});
+    const qsizetype closureRows = plan_.CountsSource ? 7 : 6;
+    report.Tables.push_back({QStringLiteral("Closure"), copied.mid(0, closureRows)});
+    report.Tables.push_back({QStringLiteral("Results"), copied.mid(closureRows)});
     const std::pair<ChartView*, QString> charts[] = {{demandChart_, QStringLiteral("Demand and capacities")},
                                                      {queueChart_, QStringLiteral("Queue length")},
                                                      {mapChart_, QStringLiteral("Closure map")}};

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "ClosureTexts.h"
 #include "CountsText.h"
 #include "DayPlan.h"
+#include "DesignDay.h"
 #include "CapacityTexts.h"
 #include "DayPlanTexts.h"
 #include "DecimalSeparator.h"
@@ -30,6 +32,7 @@ namespace zorvanta {
 class ChartView;
 class CountsTableModel;
 class TStimaCapacita;
+class TConteggiStazione;
 
 /// The day plan: a day or a week of counts, a lane closure in it, what its queue does against
 /// the lane closure check's limits, exact to the minute, and every start at which a closure
@@ -74,11 +77,18 @@ public:
     /// window-modal list by default.
     using ColumnChooser = std::function<std::optional<qsizetype>(const QStringList& choices)>;
     void SetColumnChooser(ColumnChooser chooser) { chooseColumn_ = std::move(chooser); }
+    /// Runs the station counts' form, true when the user takes its choice; exec() by default.
+    using StationChooser = std::function<bool(TConteggiStazione& form)>;
+    void SetStationChooser(StationChooser chooser) { chooseStation_ = std::move(chooser); }
     /// The closure of the plan shown, as a study keeps it.
     StudyDayClosure StudyClosure() const;
-    /// Shows a study's counts and closure, checked with the shared site and limits, as a fresh
-    /// start: nothing to undo. Throws, changing nothing, when they do not make a valid plan.
-    void SetStudyPlan(const DayDemand& demand, const StudyDayClosure& closure);
+    /// What the counts are when they are a station's design day ("Station 000101 N: the 85th
+    /// percentile of 38 Tue-Thu days, Mar-May 2016"); empty otherwise.
+    QString CountsSource() const;
+    /// Shows a study's counts (with what they are) and closure, checked with the shared site and
+    /// limits, as a fresh start: nothing to undo. Throws, changing nothing, when they do not make
+    /// a valid plan.
+    void SetStudyPlan(const DayDemand& demand, const StudyDayClosure& closure, const QString& countsSource = {});
 
 signals:
     /// The counts or the closure fields of the plan shown changed (a study's change).
@@ -95,6 +105,8 @@ public slots:
     void Esempio_BTNClick();
     /// Reads a counts file the user chooses.
     void Apri_conteggi_BTNClick();
+    /// Reads a count-station file the user chooses and takes the design day chosen from it.
+    void Conteggi_stazione_BTNClick();
     /// Writes the counts to a file the user chooses, through the safe save.
     void Salva_conteggi_BTNClick();
     /// Pastes counts from the clipboard: a whole day or week replaces the counts, fewer go into
@@ -106,9 +118,24 @@ public slots:
     void Relazione_BTNClick();
 
 private:
+    /// Where the counts came from when they are a station's design day: its description, and
+    /// while the station file's days are at hand, they and the choice, so that the closure is
+    /// checked on each day too.
+    struct StationSource {
+        QString Description;
+        std::shared_ptr<const std::vector<StationDay>> Days;  ///< none for a study's design day
+        std::string Station;
+        std::int32_t Direction = 0;
+        DesignDayRule Rule;
+    };
+    using Source = std::shared_ptr<const StationSource>;
+
     /// What the window shows of one state of its counts and fields: all computed before any of
     /// it is shown, so a failure leaves the previous state on screen whole.
     struct Plan {
+        Source CountsSource;  ///< none: counts of no station
+        std::vector<DayVerdict> DayVerdicts;  ///< the closure on each day of the station's design day
+        std::vector<DayDemand> CountedDays;   ///< those days' counts, drawn under the design day
         ClosureSettings Settings{};
         DayClosureFieldTexts Fields;  ///< as typed when it was computed
         DayClosure Closure{};
@@ -122,12 +149,17 @@ private:
     DayClosureFieldTexts FieldTexts() const;
     /// Computes the plan of these counts with the fields as typed; throws, changing nothing,
     /// when either is not valid.
-    Plan Compute(const DayDemand& demand) const;
+    Plan Compute(const DayDemand& demand, Source source) const;
     /// Shows these counts and their plan, `change` saying what just happened to the counts. A
-    /// change of the counts or the fields goes on the undo stack as `undoText`.
-    void Apply(DayDemand demand, const QString& undoText, const QString& change = {});
-    /// Puts counts and fields back, as Undo and Redo do.
-    void Restore(const DayDemand& demand, const DayClosureFieldTexts& fields);
+    /// change of the counts or the fields goes on the undo stack as `undoText`. The counts are
+    /// `source`'s where given; otherwise they keep their source while they stay the same.
+    void Apply(DayDemand demand, const QString& undoText, const QString& change = {},
+               std::optional<Source> source = std::nullopt);
+    /// Puts counts, their source and fields back, as Undo and Redo do.
+    void Restore(const DayDemand& demand, const Source& source, const DayClosureFieldTexts& fields);
+    /// Reads a station file's days on another thread, with a progress dialog if it takes more
+    /// than a moment; nothing if the user cancels. Throws naming the line of a malformed file.
+    std::shared_ptr<const std::vector<StationDay>> ReadStationFile(const QString& fileName);
     void SetFieldTexts(const DayClosureFieldTexts& texts);
     /// Computes the closure map and the permitted starts of the plan on another thread; they show
     /// "computing..." until they arrive, and a newer plan stops an older computation.
@@ -149,6 +181,7 @@ private:
     DecimalSeparator decimalSeparator_;
     Hooks hooks_;
     ColumnChooser chooseColumn_;
+    StationChooser chooseStation_;
     CountsTableModel* counts_ = nullptr;
     Plan plan_;
     QString countsChange_;

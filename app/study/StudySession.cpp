@@ -83,6 +83,7 @@ Study StudySession::Gather() const
     if (dayPlan_ != nullptr) {
         study.Counts = dayPlan_->Demand();
         study.DayPlanClosure = dayPlan_->StudyClosure();
+        study.CountsSource = dayPlan_->CountsSource().toStdString();
     }
     return study;
 }
@@ -130,7 +131,7 @@ void StudySession::Attach(TPianoGiornaliero& window)
     dayPlan_ = &window;
     if (!study_.Counts.Counts.empty()) {
         const bool showing = std::exchange(showing_, true);
-        window.SetStudyPlan(study_.Counts, study_.DayPlanClosure);
+        window.SetStudyPlan(study_.Counts, study_.DayPlanClosure, QString::fromStdString(study_.CountsSource));
         showing_ = showing;
     }
     // Every change of the plan is on its undo stack, whose clean state is the saved study's.
@@ -229,7 +230,7 @@ void StudySession::Show(const Study& study)
     else if (!study_.Scenarios.empty())
         hooks_.Scenarios();
     if (dayPlan_ != nullptr)
-        dayPlan_->SetStudyPlan(study_.Counts, study_.DayPlanClosure);
+        dayPlan_->SetStudyPlan(study_.Counts, study_.DayPlanClosure, QString::fromStdString(study_.CountsSource));
     else if (!study_.Counts.Counts.empty())
         hooks_.DayPlan();
     showing_ = showing;

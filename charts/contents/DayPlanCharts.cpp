@@ -16,6 +16,7 @@ constexpr std::uint32_t kDemandBlue = 0xFF4A7DC4;
 constexpr std::uint32_t kClosureShade = 0x40FF8C00;  // a quarter-opaque orange
 constexpr std::uint32_t kOrange = 0xFFD55E00;
 constexpr std::uint32_t kDayLine = 0xFF808080;
+constexpr std::uint32_t kCountedGrey = 0xFFA8A8A8;
 
 std::string Whole(double value) { return FixedNumberText(value, 0); }
 
@@ -57,6 +58,18 @@ ChartSeries Steps(const std::string& title, std::uint32_t color, double stepHour
     return steps;
 }
 
+/// Per-interval values as a thin stepped line, unfilled.
+ChartSeries StepLine(const std::string& title, std::uint32_t color, double stepHours, const std::vector<double>& heights)
+{
+    std::vector<ChartPoint> points;
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        const double left = static_cast<double>(i) * stepHours;
+        points.push_back({left, heights[i]});
+        points.push_back({left + stepHours, heights[i]});
+    }
+    return Line(title, color, std::move(points));
+}
+
 /// The index of the interval `hour` falls in, or nothing outside [0, count * step).
 std::optional<std::size_t> IntervalAt(double hour, double stepHours, std::size_t count)
 {
@@ -86,7 +99,8 @@ std::optional<DayCurvePoint> CurvesAt(const std::vector<DayCurvePoint>& curves, 
 
 }  // namespace
 
-ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure)
+ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure,
+                             const std::vector<DayDemand>& countedDays)
 {
     ChartContents contents{"Domanda - Demand", kBlack, true, {}};
     contents.XLabel = "Ora - Hour";
@@ -98,7 +112,18 @@ ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure)
     std::vector<double> flows;
     for (const std::int32_t count : demand.Counts)
         flows.push_back(count / step);
-    const double tallest = std::max(*std::max_element(flows.begin(), flows.end()), double(closure.OpenCapacity));
+    // The days a design day was made of, thin and grey beneath it.
+    std::vector<ChartSeries> counted;
+    double tallest = std::max(*std::max_element(flows.begin(), flows.end()), double(closure.OpenCapacity));
+    for (std::size_t day = 0; day < countedDays.size(); ++day) {
+        const double dayStep = countedDays[day].IntervalMinutes / 60.0;
+        std::vector<double> dayFlows;
+        for (const std::int32_t count : countedDays[day].Counts)
+            dayFlows.push_back(count / dayStep);
+        if (!dayFlows.empty())
+            tallest = std::max(tallest, *std::max_element(dayFlows.begin(), dayFlows.end()));
+        counted.push_back(StepLine(day == 0 ? "Giorni contati" : "", kCountedGrey, dayStep, dayFlows));
+    }
     // The closure, wrapped to the profile's start where it runs past its end (the day repeats).
     const double start = closure.StartMinute / 60.0;
     const double end = start + closure.DurationMinutes / 60.0;
@@ -107,6 +132,7 @@ ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure)
         for (double from = profile; from < end; from += profile)
             contents.Series.push_back(Band("", kClosureShade, 0.0, std::min(end - from, profile), tallest));
     }
+    contents.Series.insert(contents.Series.end(), counted.begin(), counted.end());
     contents.Series.push_back(Steps("Domanda", kDemandBlue, step, flows));
     contents.Series.push_back(Line("Aperta", kGreen,
                                    {{0.0, double(closure.OpenCapacity)}, {profile, double(closure.OpenCapacity)}}));

@@ -16,7 +16,8 @@ namespace zorvanta {
 /// The demand over the profile as touching bars [vehicles per hour], the open capacity across
 /// it, the closure capacity over the closure, and the closure shaded (wrapped past the end of the
 /// profile to its start, as the day repeats).
-ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure);
+ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure,
+                             const std::vector<DayDemand>& countedDays = {});
 std::optional<HoverReadout> DayDemandReadout(const DayDemand& demand, const DayClosure& closure, double hour);
 
 /// The closure's cumulative arriving and leaving curves (DayClosureCurves).

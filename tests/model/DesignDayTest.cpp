@@ -87,5 +87,34 @@ TEST(DesignDay, EachDayCheckedAsItsOwnDay)
     EXPECT_DOUBLE_EQ(verdicts[1].Check.LongestQueueVehicles, 400.0);
 }
 
+TEST(DesignDay, DescribedInALine)
+{
+    const std::vector<StationDay> days{Day(1, 10), Day(2, 11), Day(3, 20), Day(8, 40)};
+    DesignDayRule rule;
+    rule.Weekdays = 0b0011100;
+    rule.Percentile = 85;
+    EXPECT_EQ(DesignDayDescription("000101", 1, rule, Made(days, rule)),
+              "Station 000101 N: the 85th percentile of 4 Tue-Thu days, Mar 2016");
+    rule.Weekdays = 0b1000011;
+    rule.Percentile = 0;
+    DesignDay weekend{{60, {}}, {{2015, 12, 5}, {2016, 1, 3}}};
+    EXPECT_EQ(DesignDayDescription("17", 0, rule, weekend), "Station 17 E-W: the mean of 2 Mon, Sat-Sun days, Dec 2015-Jan 2016");
+    rule.Weekdays = 0x7F;
+    rule.Percentile = 92;
+    EXPECT_EQ(DesignDayDescription("17", 9, rule, weekend), "Station 17 N-S: the 92nd percentile of 2 days, Dec 2015-Jan 2016");
+    EXPECT_EQ(CountsOfDays(days, "000101", 1, {{2016, 3, 8}, {2016, 3, 1}}).front().Counts[0], 40);
+}
+
+TEST(DesignDay, SkippedDatesTypedOrPasted)
+{
+    const auto dates = ParseDateList("2016-12-25, 2016-12-26;\n2017-01-01\t");
+    ASSERT_TRUE(std::holds_alternative<std::vector<CountDate>>(dates));
+    EXPECT_EQ(std::get<std::vector<CountDate>>(dates),
+              (std::vector<CountDate>{{2016, 12, 25}, {2016, 12, 26}, {2017, 1, 1}}));
+    EXPECT_EQ(std::get<std::string>(ParseDateList("2016-12-25 25/12/2016")), "'25/12/2016' is not a date (YYYY-MM-DD)");
+    EXPECT_EQ(std::get<std::string>(ParseDateList("2015-02-29")), "'2015-02-29' is not a date (YYYY-MM-DD)");
+    EXPECT_TRUE(std::get<std::vector<CountDate>>(ParseDateList("  ")).empty());
+}
+
 }  // namespace
 }  // namespace zorvanta

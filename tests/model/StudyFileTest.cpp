@@ -59,6 +59,8 @@ Study RandomStudy(std::mt19937& random)
     const std::int32_t profile = whole(0, 2) == 0 ? 0 : whole(0, 1) == 0 ? kMinutesPerDay : kMinutesPerWeek;
     for (std::int32_t minute = 0; minute < profile; minute += study.Counts.IntervalMinutes)
         study.Counts.Counts.push_back(whole(0, 1000000));
+    if (profile == kMinutesPerDay && whole(0, 1) != 0)
+        study.CountsSource = "Station 000101 N: the 85th percentile of " + std::to_string(whole(1, 365)) + " Tue-Thu days";
     // With counts the closure must make a plan: a start within them, no more through than open.
     const std::int32_t open = whole(1, 1000000);
     study.DayPlanClosure = {whole(0, (profile == 0 ? kMinutesPerWeek : profile) - 1), whole(0, 10080), open,

@@ -5,19 +5,23 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
 #include <functional>
 
 #include "ChartView.h"
+#include "ConteggiStazione.h"
 #include "CountsTableModel.h"
 #include "ExternalProgram.h"
 #include "MainWindowHarness.h"
@@ -357,6 +361,72 @@ TEST_F(DayPlanWindowTest, CountsOfTwoDirectionsTakeTheColumnChosen)
     EXPECT_EQ(window->Demand().Counts[0], 10);
     window->UndoStack().undo();
     EXPECT_TRUE(window->Demand().Counts.empty());
+}
+
+TEST_F(DayPlanWindowTest, AStationsDesignDayAndTheClosureOnEachCountedDay)
+{
+    TPianoGiornaliero* window = Open();
+    // Station 17 northbound, Tue 1 to Thu 3 March 2016, hourly; the Thursday evening is heavy.
+    // Southbound and a Saturday are left out by the choice below.
+    QString text = "station,direction,date,time,count\n";
+    const char* dates[] = {"2016-03-01", "2016-03-02", "2016-03-03", "2016-03-05"};
+    for (int day = 0; day < 4; ++day)
+        for (int hour = 0; hour < 24; ++hour) {
+            const int count = day == 2 && hour >= 20 ? 2600 : 800 + day * 10;
+            text += QStringLiteral("17,N,%1,%2:00,%3\n17,S,%1,%2:00,5\n").arg(dates[day]).arg(hour).arg(count);
+        }
+    QFile file(folder.filePath("station.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    openFrom = file.fileName();
+    QStringList offered;
+    window->SetStationChooser([&offered](TConteggiStazione& form) {
+        auto* station = form.findChild<QComboBox*>("Stazione_CMB");
+        for (int i = 0; i < station->count(); ++i)
+            offered << station->itemText(i);
+        form.findChild<QComboBox*>("Tipo_giorno_CMB")->setCurrentIndex(0);  // Mon-Thu
+        form.findChild<QComboBox*>("Progetto_CMB")->setCurrentIndex(1);
+        form.findChild<QSpinBox*>("Percentile_SPN")->setValue(50);
+        EXPECT_EQ(form.findChild<QLabel*>("Esito_LAB")->text(),
+                  "Station 17 N: the 50th percentile of 3 Mon-Thu days, Mar 2016");
+        form.findChild<QPlainTextEdit*>("Date_escluse_TXT")->setPlainText("2016-03-3");
+        EXPECT_FALSE(form.findChild<QPushButton*>("Usa_BTN")->isEnabled()) << "a date to skip that is none";
+        form.findChild<QPlainTextEdit*>("Date_escluse_TXT")->setPlainText("");
+        return true;
+    });
+    Press("Conteggi_stazione_BTN");
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    EXPECT_EQ(offered, QStringList({"17 N", "17 S"}));
+    ASSERT_EQ(window->Demand().Counts.size(), 24u);
+    EXPECT_EQ(window->Demand().Counts[10], 810) << "the median of 800, 810 and 820";
+    EXPECT_EQ(window->Demand().Counts[21], 810) << "one heavy evening does not make the median";
+    EXPECT_TRUE(Child<QLabel>("Stato_LAB")->text().contains("Station 17 N: the 50th percentile of 3 Mon-Thu days"));
+    EXPECT_EQ(Cell("Counted days"), "The closure passes on 2 of 3 counted days");
+    EXPECT_TRUE(Cell("Fails on 2016-03-03").startsWith("queue ")) << Cell("Fails on 2016-03-03").toStdString();
+    EXPECT_EQ(window->CountsSource(), "Station 17 N: the 50th percentile of 3 Mon-Thu days, Mar 2016");
+    const ChartContents& demand = Child<ChartView>("Grafico_domanda")->Contents();
+    EXPECT_EQ(std::count_if(demand.Series.begin(), demand.Series.end(),
+                            [](const ChartSeries& series) { return series.Color == 0xFFA8A8A8; }),
+              3) << "every counted day drawn beneath the design day";
+
+    // A count changed by hand is no longer the station's design day; Undo makes it so again.
+    auto* view = Child<QTableView>("Conteggi_TXT");
+    view->model()->setData(view->model()->index(3, 1), 900);
+    EXPECT_TRUE(window->CountsSource().isEmpty());
+    EXPECT_EQ(Cell("Counted days"), "(no row)");
+    window->UndoStack().undo();
+    EXPECT_FALSE(window->CountsSource().isEmpty());
+    EXPECT_EQ(Cell("Counted days"), "The closure passes on 2 of 3 counted days");
+
+    // A malformed file is named with its line, and nothing changes.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("station,direction,date,time,count\n17,N,2016-02-30,07:00,5\n");
+    file.close();
+    Press("Conteggi_stazione_BTN");
+    ASSERT_EQ(main.reports.size(), 1);
+    EXPECT_TRUE(main.reports.front().startsWith("station.csv, line 2: no such date")) << main.reports.front().toStdString();
+    EXPECT_FALSE(window->CountsSource().isEmpty());
 }
 
 TEST_F(DayPlanWindowTest, TheClosureMapOfTheLatestPlanArrivesWhole)
