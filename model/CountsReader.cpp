@@ -437,8 +437,11 @@ CountsFile ReadCountsFile(std::string_view text, DecimalSeparator decimalSeparat
             const std::optional<TimeStamp> stamp = Stamp(rows.Leading[i]);
             if (!stamp) {
                 std::string written;
-                for (const std::string_view field : rows.Leading[i])
-                    written += (written.empty() ? "" : " ") + std::string(field);
+                for (const std::string_view field : rows.Leading[i]) {
+                    if (!written.empty())
+                        written.push_back(' ');
+                    written.append(field);
+                }
                 Reject(rows.Lines[i], Quoted(written) + " is not a time (hh:mm, or a day and a time)");
             }
             stamps.push_back(*stamp);

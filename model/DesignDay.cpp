@@ -177,8 +177,13 @@ std::variant<std::vector<CountDate>, std::string> ParseDateList(std::string_view
             return value;
         };
         const CountDate date{number(0, 4), number(5, 2), number(8, 2)};
-        if (word.size() != 10 || word[4] != '-' || word[7] != '-' || !IsValidDate(date))
-            return "'" + std::string(word.substr(0, 40)) + "' is not a date (YYYY-MM-DD)";
+        if (word.size() != 10 || word[4] != '-' || word[7] != '-' || !IsValidDate(date)) {
+            // Appended piece by piece: GCC 12 at -O3 warns falsely about the concatenation's copy.
+            std::string why(1, '\'');
+            why.append(word.substr(0, 40));
+            why.append("' is not a date (YYYY-MM-DD)");
+            return why;
+        }
         dates.push_back(date);
     }
     return dates;
