@@ -63,7 +63,7 @@ void ReadStateYear(benchmark::State& state)
     std::size_t held = 0;
     std::size_t days = 0;
     for (auto _ : state) {
-        const auto read = ReadStationCounts(text);
+        const auto read = ReadStationCounts(text, static_cast<unsigned>(state.range(0)));
         const auto& result = std::get<std::vector<StationDay>>(read);
         days = result.size();
         held = HeldBytes(result);
@@ -72,7 +72,7 @@ void ReadStateYear(benchmark::State& state)
     state.counters["textMB"] = double(text.size()) / 1e6;
     state.counters["heldPerTextByte"] = double(held) / double(text.size());
 }
-BENCHMARK(ReadStateYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReadStateYear)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void DesignDayOfAStation(benchmark::State& state)
 {

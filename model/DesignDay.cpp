@@ -17,7 +17,7 @@ struct CountedDay {
     bool Restricted = false;
 };
 
-std::vector<CountedDay> DaysOf(const std::vector<StationDay>& days, std::string_view station, std::int32_t direction)
+std::vector<CountedDay> DaysOf(std::span<const StationDay> days, std::string_view station, std::int32_t direction)
 {
     std::map<CountDate, std::vector<const StationDay*>> byDate;
     for (const StationDay& day : days)
@@ -87,6 +87,12 @@ std::string Where(std::string_view station, std::int32_t direction)
 }  // namespace
 
 std::variant<DesignDay, std::string> MakeDesignDay(const std::vector<StationDay>& days, std::string_view station,
+                                                   std::int32_t direction, const DesignDayRule& rule)
+{
+    return MakeDesignDay(std::span<const StationDay>(days), station, direction, rule);
+}
+
+std::variant<DesignDay, std::string> MakeDesignDay(std::span<const StationDay> days, std::string_view station,
                                                    std::int32_t direction, const DesignDayRule& rule)
 {
     if (rule.Percentile < 0 || rule.Percentile > 100)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,9 @@ struct DesignDay {
 /// with lane records and no all-lanes record counts the sum of its lanes, missing where any lane
 /// is. Otherwise why no day qualifies.
 std::variant<DesignDay, std::string> MakeDesignDay(const std::vector<StationDay>& days, std::string_view station,
+                                                   std::int32_t direction, const DesignDayRule& rule);
+/// The same over any run of days, such as one station's of a sorted list.
+std::variant<DesignDay, std::string> MakeDesignDay(std::span<const StationDay> days, std::string_view station,
                                                    std::int32_t direction, const DesignDayRule& rule);
 
 /// The counts of those of a station's dates that the list names, each as a day of its own (lanes

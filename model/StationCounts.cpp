@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <iterator>
+#include <thread>
 #include <tuple>
 
 #include "NumberText.h"
@@ -182,6 +184,16 @@ std::int32_t Code(std::int64_t line, std::string_view text, const char* what)
 /// A volume: blank is missing, else digits only.
 std::int32_t Volume(std::int64_t line, std::string_view text)
 {
+    // Most volumes are digits, blank- or zero-filled on the left: read those in one pass.
+    std::int32_t fast = 0;
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    const std::size_t digits = at;
+    for (; at < text.size() && at - digits < 9 && text[at] >= '0' && text[at] <= '9'; ++at)
+        fast = fast * 10 + (text[at] - '0');
+    if (at == text.size() && at > digits)
+        return fast;
     const std::string_view volume = Trimmed(text);
     if (volume.empty())
         return kMissingCount;
@@ -218,6 +230,13 @@ auto Key(const StationDay& day) { return std::tie(day.Station, day.Direction, da
 std::vector<StationDay> SortedDays(std::vector<StationDay> days, std::vector<std::int64_t> lines,
                                    const std::optional<Refusal>& refusal)
 {
+    // Agencies' files mostly come in this order already: then nothing is moved.
+    bool ordered = !refusal;
+    for (std::size_t i = 1; ordered && i < days.size(); ++i)
+        ordered = Key(days[i - 1]) < Key(days[i]);
+    if (ordered)
+        return days;
+
     std::vector<std::size_t> order(days.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -274,39 +293,95 @@ StationDay FixedRecord(std::int64_t number, std::string_view line, const FixedLa
     return day;
 }
 
-std::vector<StationDay> ReadFixedRecords(std::string_view text)
+/// The records of one part of a file, its lines numbered from `firstLine`, up to the first
+/// refusal in it.
+struct FixedPart {
+    std::vector<StationDay> Days;
+    std::vector<std::int64_t> Lines;
+    std::optional<Refusal> Refused;
+};
+
+void ReadFixedPart(std::string_view text, std::int64_t firstLine, const FixedLayout& layout, FixedPart& part)
 {
+    part.Days.reserve(text.size() / layout.Width + 1);
+    part.Lines.reserve(text.size() / layout.Width + 1);
     Lines lines(text);
     std::string_view line;
-    const FixedLayout* layout = nullptr;
-    std::vector<StationDay> days;
-    std::vector<std::int64_t> numbers;
-    std::optional<Refusal> refusal;
     try {
         while (lines.Next(line)) {
             if (IsBlank(line) || line.front() != '3')
                 continue;  // station descriptions and other records
-            if (layout == nullptr) {
-                if (line.size() == k2001Layout.Width)
-                    layout = &k2001Layout;
-                else if (line.size() == k2013Layout.Width)
-                    layout = &k2013Layout;
-                else
-                    Refuse(lines.Number(), "a volume record of " + WholeNumberText(static_cast<std::int64_t>(line.size())) +
-                                               " characters, not 141 or 143");
-            }
-            if (line.size() != layout->Width)
-                Refuse(lines.Number(), "a volume record of " + WholeNumberText(static_cast<std::int64_t>(line.size())) +
-                                           " characters, not " + WholeNumberText(static_cast<std::int64_t>(layout->Width)) +
-                                           " as the file's first");
-            days.push_back(FixedRecord(lines.Number(), line, *layout));
-            numbers.push_back(lines.Number());
+            const std::int64_t number = firstLine + lines.Number() - 1;
+            if (line.size() != layout.Width)
+                Refuse(number, "a volume record of " + WholeNumberText(static_cast<std::int64_t>(line.size())) +
+                                   " characters, not " + WholeNumberText(static_cast<std::int64_t>(layout.Width)) +
+                                   " as the file's first");
+            part.Days.push_back(FixedRecord(number, line, layout));
+            part.Lines.push_back(number);
         }
     } catch (const Refusal& error) {
-        refusal = error;
+        part.Refused = error;
     }
-    if (days.empty() && !refusal)
-        Refuse(1, "no hourly volume records (type 3) of 141 or 143 characters");
+}
+
+std::vector<StationDay> ReadFixedRecords(std::string_view text, unsigned threads)
+{
+    // The first volume record sets the layout for the file.
+    const FixedLayout* layout = nullptr;
+    {
+        Lines lines(text);
+        std::string_view line;
+        while (layout == nullptr && lines.Next(line)) {
+            if (IsBlank(line) || line.front() != '3')
+                continue;
+            if (line.size() == k2001Layout.Width)
+                layout = &k2001Layout;
+            else if (line.size() == k2013Layout.Width)
+                layout = &k2013Layout;
+            else
+                Refuse(lines.Number(), "a volume record of " + WholeNumberText(static_cast<std::int64_t>(line.size())) +
+                                           " characters, not 141 or 143");
+        }
+        if (layout == nullptr)
+            Refuse(1, "no hourly volume records (type 3) of 141 or 143 characters");
+    }
+    // A state's year of records is read in parts at once, split at line ends.
+    constexpr std::size_t kPartBytes = std::size_t(8) << 20;
+    const std::size_t count = std::min<std::size_t>(std::max(threads, 1U), std::max<std::size_t>(1, text.size() / kPartBytes));
+    std::vector<std::string_view> texts;
+    for (std::size_t begin = 0; begin < text.size();) {
+        std::size_t end = texts.size() + 1 == count ? text.size() : std::max(begin, text.size() * (texts.size() + 1) / count);
+        end = std::min(text.find('\n', end), text.size());
+        end = end == text.size() ? end : end + 1;
+        texts.push_back(text.substr(begin, end - begin));
+        begin = end;
+    }
+    std::vector<FixedPart> parts(texts.size());
+    std::vector<std::int64_t> firstLines(texts.size(), 1);
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        firstLines[i] = firstLines[i - 1] + static_cast<std::int64_t>(std::count(texts[i - 1].begin(), texts[i - 1].end(), '\n'));
+    std::vector<std::thread> workers;
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        workers.emplace_back(ReadFixedPart, texts[i], firstLines[i], std::cref(*layout), std::ref(parts[i]));
+    if (!texts.empty())
+        ReadFixedPart(texts[0], firstLines[0], *layout, parts[0]);
+    for (std::thread& worker : workers)
+        worker.join();
+
+    std::vector<StationDay> days;
+    std::vector<std::int64_t> numbers;
+    std::optional<Refusal> refusal;
+    std::size_t total = 0;
+    for (const FixedPart& part : parts)
+        total += part.Days.size();
+    days.reserve(total);
+    numbers.reserve(total);
+    for (FixedPart& part : parts) {
+        std::move(part.Days.begin(), part.Days.end(), std::back_inserter(days));
+        numbers.insert(numbers.end(), part.Lines.begin(), part.Lines.end());
+        if (!refusal && part.Refused)
+            refusal = part.Refused;
+    }
     return SortedDays(std::move(days), std::move(numbers), refusal);
 }
 
@@ -610,7 +685,7 @@ std::vector<StationDay> ReadCountsCsv(std::string_view text, const std::map<std:
     return DaysOfCounts(counts);
 }
 
-std::vector<StationDay> ReadAny(std::string_view text)
+std::vector<StationDay> ReadAny(std::string_view text, unsigned threads)
 {
     Lines lines(text);
     std::string_view line;
@@ -625,7 +700,7 @@ std::vector<StationDay> ReadAny(std::string_view text)
             return ReadPemsFile(text);
         if (const auto columns = CsvColumns(line))
             return ReadCountsCsv(text, *columns, lines.Number());
-        return ReadFixedRecords(text);
+        return ReadFixedRecords(text, threads);
     }
     Refuse(1, "no counts: the file is empty");
 }
@@ -660,8 +735,13 @@ std::int32_t DayOfWeek(const CountDate& date)
 
 std::variant<std::vector<StationDay>, StationCountsError> ReadStationCounts(std::string_view text)
 {
+    return ReadStationCounts(text, std::thread::hardware_concurrency());
+}
+
+std::variant<std::vector<StationDay>, StationCountsError> ReadStationCounts(std::string_view text, unsigned threads)
+{
     try {
-        return ReadAny(text);
+        return ReadAny(text, threads);
     } catch (const Refusal& refusal) {
         return StationCountsError{refusal.Line, refusal.Message};
     }

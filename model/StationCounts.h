@@ -49,6 +49,9 @@ struct StationCountsError {
 /// - a CSV whose header names `date`, `time`, `count` and optionally `station` and `direction`.
 /// Other record types are skipped. The days come sorted by station, direction, lane and date.
 std::variant<std::vector<StationDay>, StationCountsError> ReadStationCounts(std::string_view text);
+/// The same on up to `threads` threads (a large fixed-width file is read in parts at once); the
+/// one above uses every core.
+std::variant<std::vector<StationDay>, StationCountsError> ReadStationCounts(std::string_view text, unsigned threads);
 
 /// True for a date of the Gregorian calendar.
 bool IsValidDate(const CountDate& date);

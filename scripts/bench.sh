@@ -23,6 +23,20 @@ for program in "${programs[@]}"; do
   fi
 done
 
+echo "== zorvanta-table on a state's network (1000 stations x 2 directions x 365 days of hourly TMG records)"
+cmake --build build/bench -j "$(nproc)" --target zorvanta-table bench_make_state_network
+network=build/bench/state-network
+mkdir -p "$network"
+[[ -s $network/counts.txt ]] || build/bench/bench/bench_make_state_network "$network"
+for jobs in 1 2; do
+  if [[ -x /usr/bin/time ]]; then
+    /usr/bin/time -f "zorvanta-table --jobs $jobs: %e s wall, %M KiB peak memory" \
+      build/bench/table/zorvanta-table --jobs "$jobs" --output "$network/table-$jobs.csv" \
+      "$network/stations.csv" "$network/counts.txt"
+  fi
+done
+cmp -s "$network/table-1.csv" "$network/table-2.csv" && echo "the same table with 1 and 2 jobs"
+
 echo "== start-up comparison (the main job against bare Qt + QCustomPlot)"
 if [[ -x /usr/bin/time ]]; then
   bash bench/compare_startup.sh build/bench/bench

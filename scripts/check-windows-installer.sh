@@ -22,7 +22,7 @@ CheckInstallation() {
   echo "Installing for $description"
   wine "$installer" /S "$@"
   wineserver --wait
-  for file in zorvanta.exe Qt6Core.dll Qt6Widgets.dll libQCustomPlotQt6.dll platforms/qwindows.dll \
+  for file in zorvanta.exe zorvanta-table.exe Qt6Core.dll Qt6Widgets.dll libQCustomPlotQt6.dll platforms/qwindows.dll \
     Uninstall.exe; do
     [[ -f $folder/$file ]] || Fail "$description: $folder/$file is missing"
   done

@@ -224,6 +224,15 @@ for file in "zorvanta-$version-win64.zip" "zorvanta-$version-win64-setup.exe"; d
   echo "Wrote dist/$file"
 done
 
+Stage "Running zorvanta-table.exe from the installed folder under Wine on the sample network"
+sample=docs/sample-network
+wine "$work/stage/zorvanta-table.exe" --output "$work/sample-table.csv" \
+  "$(winepath -w "$sample/stations.csv")" "$(winepath -w "$sample/ohio-tmg-2016.txt")" \
+  "$(winepath -w "$sample/pems-hourly-400001.txt")" "$(winepath -w "$sample/city-counter-17.csv")"
+[[ $(head -n 1 "$work/sample-table.csv") == station,direction,case,day_type,days,start,longest_closure_min ]] ||
+  { echo "zorvanta-table.exe wrote no table" >&2; exit 1; }
+echo "  $(($(wc -l <"$work/sample-table.csv") - 1)) rows"
+
 Stage "Checking the installer under Wine: for all users, for the current user, and uninstalling"
 bash scripts/check-windows-installer.sh "dist/zorvanta-$version-win64-setup.exe" "$work/wine-installer"
 Stage "Done in $((SECONDS - script_start)) s"

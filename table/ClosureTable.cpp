@@ -42,7 +42,7 @@ CaseClosures CaseTable(const StationCase& station, const StationDay* first, cons
                        const std::vector<DayType>& dayTypes, std::int32_t percentile, std::vector<std::string>& warnings)
 {
     CaseClosures closures{&station, {}};
-    const std::vector<StationDay> days(first, last);
+    const std::span<const StationDay> days(first, last);
     const std::string where = "station " + station.Station + ", direction " + WholeNumberText(station.Direction) +
                               (station.Case.empty() ? std::string() : ", case " + station.Case);
     if (days.empty()) {
@@ -117,19 +117,37 @@ ClosureTable MakeClosureTable(const std::vector<StationCase>& cases, const std::
     return table;
 }
 
-std::string ClosureTableCsv(const ClosureTable& table)
+std::string ClosureTableCsv(const ClosureTable& table, unsigned jobs)
 {
+    // Each case's rows are written on their own, side by side, then joined in order.
+    std::vector<std::string> rows(table.Cases.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t c = next++; c < table.Cases.size(); c = next++) {
+            const CaseClosures& closures = table.Cases[c];
+            const StationCase& station = *closures.Case;
+            const std::string prefix = CsvCell(station.Station) + "," + WholeNumberText(station.Direction) + "," +
+                                       CsvCell(station.Case) + ",";
+            for (const DayTypeClosures& type : closures.DayTypes)
+                for (std::size_t i = 0; i < type.LongestMinutes.size(); ++i)
+                    rows[c] += prefix + CsvCell(type.DayType) + "," + WholeNumberText(type.Days) + "," +
+                               Clock(static_cast<std::int32_t>(i) * type.IntervalMinutes) + "," +
+                               WholeNumberText(type.LongestMinutes[i]) + "\n";
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned thread = 1; thread < std::max(jobs, 1U); ++thread)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
     std::string csv = "station,direction,case,day_type,days,start,longest_closure_min\n";
-    for (const CaseClosures& closures : table.Cases) {
-        const StationCase& station = *closures.Case;
-        const std::string prefix = CsvCell(station.Station) + "," + WholeNumberText(station.Direction) + "," +
-                                   CsvCell(station.Case) + ",";
-        for (const DayTypeClosures& type : closures.DayTypes)
-            for (std::size_t i = 0; i < type.LongestMinutes.size(); ++i)
-                csv += prefix + CsvCell(type.DayType) + "," + WholeNumberText(type.Days) + "," +
-                       Clock(static_cast<std::int32_t>(i) * type.IntervalMinutes) + "," +
-                       WholeNumberText(type.LongestMinutes[i]) + "\n";
-    }
+    std::size_t size = csv.size();
+    for (const std::string& caseRows : rows)
+        size += caseRows.size();
+    csv.reserve(size);
+    for (const std::string& caseRows : rows)
+        csv += caseRows;
     return csv;
 }
 
@@ -142,16 +160,22 @@ std::string ClosureTableGeoJson(const ClosureTable& table)
         Json properties = Json::object();
         for (const auto& [name, cell] : station.Cells) {
             // Numbers as numbers, the station's and the case's names as written.
-            const std::optional<double> number =
-                name == "station" || name == "case" ? std::nullopt : ParseDecimalNumber(cell, ".");
+            double value = 0.0;
+            bool isNumber = false;
+            if (name != "station" && name != "case") {
+                if (const std::optional<double> parsed = ParseDecimalNumber(cell, ".")) {
+                    value = parsed.value();
+                    isNumber = true;
+                }
+            }
             if (cell.empty())
                 properties[name] = nullptr;
-            else if (!number)
+            else if (!isNumber)
                 properties[name] = cell;
-            else if (*number == std::floor(*number) && std::fabs(*number) < 9.0e15)
-                properties[name] = static_cast<std::int64_t>(*number);
+            else if (value == std::floor(value) && std::fabs(value) < 9.0e15)
+                properties[name] = static_cast<std::int64_t>(value);
             else
-                properties[name] = *number;
+                properties[name] = value;
         }
         for (const DayTypeClosures& type : closures.DayTypes) {
             Json starts = station.NeededMinutes ? Json::array() : Json::object();

@@ -41,8 +41,8 @@ ClosureTable MakeClosureTable(const std::vector<StationCase>& cases, const std::
                               std::atomic<std::size_t>& done);
 
 /// The table as CSV: the header station,direction,case,day_type,days,start,longest_closure_min
-/// and a row per case, day type and start.
-std::string ClosureTableCsv(const ClosureTable& table);
+/// and a row per case, day type and start; written on `jobs` threads.
+std::string ClosureTableCsv(const ClosureTable& table, unsigned jobs = 1);
 
 /// The table as a GeoJSON FeatureCollection: a Point per case (no geometry without a latitude
 /// and longitude), its properties the case's columns and, per day type, the starts whose longest

@@ -29,14 +29,15 @@ constexpr const char* kProgram = "zorvanta-table";
 
 std::string ReadWholeFile(const std::string& fileName)
 {
-    std::ifstream in(fileName, std::ios::binary);
+    std::ifstream in(fileName, std::ios::binary | std::ios::ate);
     if (!in)
         throw TableError{fileName, 0, "cannot be read (no such file, or no permission)"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
+    const std::streamoff size = in.tellg();
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), '\0');
+    in.seekg(0);
+    if (size < 0 || !in.read(text.data(), size))
         throw TableError{fileName, 0, "reading failed"};
-    return std::move(text).str();
+    return text;
 }
 
 /// Every counts file's days, read on up to `jobs` threads, as one sorted list; the first file
@@ -50,7 +51,8 @@ std::vector<StationDay> ReadAllCounts(const std::vector<std::string>& files, uns
         for (std::size_t i = next++; i < files.size(); i = next++) {
             try {
                 const std::string text = ReadWholeFile(files[i]);
-                auto days = ReadStationCounts(text);
+                // Files are read side by side; one large file is read in parts instead.
+                auto days = ReadStationCounts(text, files.size() == 1 ? jobs : 1U);
                 if (const auto* error = std::get_if<StationCountsError>(&days))
                     read[i] = TableError{files[i], error->Line, error->Message};
                 else
@@ -145,7 +147,7 @@ int Run(const std::vector<std::string>& arguments)
         for (const std::string& warning : table.Warnings)
             std::cerr << kProgram << ": warning: " << warning << "\n";
 
-        const std::string csv = ClosureTableCsv(table);
+        const std::string csv = ClosureTableCsv(table, jobs);
         if (options.GeoJson)
             WriteWhole(*options.GeoJson, ClosureTableGeoJson(table));
         if (options.Output)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix with `cmake --install` and checks that the
-# program, the desktop entry, the metainfo and every icon are where the desktop looks, and the
+# program and zorvanta-table, the desktop entry, the metainfo and every icon are where the desktop looks, and the
 # manual page, the copyright file and the changelog where Debian wants them.
 # Usage: check_install_tree.sh <build folder> <prefix> <application id> <png sides...>
 set -euo pipefail
@@ -21,6 +21,7 @@ Expect() {  # <description> <command...>
 }
 
 Expect "executable bin/zorvanta" test -x "$prefix/bin/zorvanta"
+Expect "executable bin/zorvanta-table" test -x "$prefix/bin/zorvanta-table"
 Expect "desktop entry" test -s "$prefix/share/applications/$id.desktop"
 Expect "metainfo" test -s "$prefix/share/metainfo/$id.metainfo.xml"
 Expect "the desktop entry names the icon and the program" \
@@ -45,11 +46,12 @@ done
 
 man=$prefix/share/man/man1/zorvanta.1.gz
 Expect "manual page $man" grep -q "^.TH ZORVANTA 1" <(gzip -dc "$man")
+Expect "manual page of zorvanta-table" grep -q "^.TH ZORVANTA-TABLE 1" <(gzip -dc "$prefix/share/man/man1/zorvanta-table.1.gz")
 Expect "copyright file" grep -q "^License: GPL-3.0-or-later" "$prefix/share/doc/zorvanta/copyright"
 Expect "changelog" grep -q "^zorvanta (" <(gzip -dc "$prefix/share/doc/zorvanta/changelog.gz")
 
 # Nothing else: a file installed by mistake would end up in the package too.
-expected=$((9 + $#))
+expected=$((11 + $#))
 found=$(find "$prefix" -type f | wc -l)
 Expect "exactly $expected files installed, found $found" test "$found" -eq "$expected"
 exit "$failed"
