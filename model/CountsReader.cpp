@@ -12,6 +12,7 @@
 
 #include "NumberText.h"
 #include "StationCounts.h"
+#include "TextScan.h"
 
 namespace zorvanta {
 
@@ -22,23 +23,11 @@ constexpr std::int32_t kIntervals[] = {60, 30, 20, 15, 10, 5};
 
 std::string Whole(std::int64_t value) { return WholeNumberText(value); }
 
-std::string_view Trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '"'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+/// A field without its blanks and quotes.
+std::string_view Trimmed(std::string_view text) { return scan::Trimmed(text, " \t\r\""); }
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
+using scan::Digits;
+using scan::Lower;
 
 /// A line's fields, split at the separators that cannot be part of a number here, except
 /// inside double quotes (a spreadsheet quotes a field that holds one).
@@ -73,19 +62,6 @@ std::string Quoted(std::string_view text)
 [[noreturn]] void Reject(std::size_t line, const std::string& why)
 {
     throw ConversionError("Line " + Whole(static_cast<std::int64_t>(line)) + ": " + why);
-}
-
-std::optional<std::int32_t> Digits(std::string_view text, std::size_t most)
-{
-    if (text.empty() || text.size() > most)
-        return std::nullopt;
-    std::int32_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
 }
 
 /// A number as written, or with its thousands grouped ("2,380" where the point is the decimal

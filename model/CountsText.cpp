@@ -5,6 +5,7 @@
 
 #include "MeasureText.h"
 #include "NumberText.h"
+#include "TextScan.h"
 
 namespace zorvanta {
 
@@ -12,15 +13,7 @@ namespace {
 
 std::string Whole(std::int64_t value) { return WholeNumberText(value); }
 
-std::string_view Trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '"'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+std::string_view Trimmed(std::string_view text) { return scan::Trimmed(text, " \t\r\""); }
 
 }  // namespace
 
@@ -46,18 +39,7 @@ std::string WriteCounts(const DayDemand& demand, DecimalSeparator decimalSeparat
 namespace {
 
 /// Digits only, as a number below 100000; nothing for anything else.
-std::optional<std::int32_t> SmallWhole(std::string_view text)
-{
-    if (text.empty() || text.size() > 5)
-        return std::nullopt;
-    std::int32_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
+std::optional<std::int32_t> SmallWhole(std::string_view text) { return scan::Digits(text, 5); }
 
 /// "h:mm" as minutes, the hours up to `maxHours`.
 std::optional<std::int32_t> HoursAndMinutes(std::string_view text, std::int32_t maxHours)

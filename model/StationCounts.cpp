@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "NumberText.h"
+#include "TextScan.h"
 
 namespace zorvanta {
 
@@ -30,30 +31,13 @@ struct Refusal {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
+using scan::Lower;
+using scan::Trimmed;
 
 bool IsBlank(std::string_view text) { return Trimmed(text).empty(); }
 
 /// A whole number of digits only, at most 9 of them; nothing otherwise.
-std::optional<std::int32_t> Digits(std::string_view text)
-{
-    if (text.empty() || text.size() > 9)
-        return std::nullopt;
-    std::int32_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
+std::optional<std::int32_t> Digits(std::string_view text) { return scan::Digits(text, 9); }
 
 /// The lines of a text, without their line ends (LF or CRLF), numbered from 1.
 class Lines {
@@ -126,14 +110,6 @@ std::string Ungrouped(std::string_view text)
         digits += text.substr(at + 1, 3);
     }
     return digits;
-}
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 std::string DateText(const CountDate& date)
