@@ -406,13 +406,15 @@ std::vector<StationDay> ReadPipeRecords(std::string_view text)
                     column.emplace(names[i], i);
             }
             // A line may end with a separator.
+            // Station descriptions and other records have fields of their own: skipped as they are.
+            const std::size_t type = column.at("record_type");
+            if (type >= fields.size() || Trimmed(fields[type]) != "3")
+                continue;
             if (fields.size() == columns + 1 && IsBlank(fields.back()))
                 fields.pop_back();
             if (fields.size() != columns)
                 Refuse(lines.Number(), WholeNumberText(static_cast<std::int64_t>(fields.size())) + " fields, not " +
                                            WholeNumberText(static_cast<std::int64_t>(columns)));
-            if (Trimmed(at(fields, "record_type")) != "3")
-                continue;
             const std::int64_t number = lines.Number();
             StationDay day;
             day.Station = std::string(Trimmed(at(fields, "station_id")));

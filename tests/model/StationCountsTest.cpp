@@ -79,7 +79,7 @@ TEST(StationCounts, PipeSeparatedRecordsByTheirHeaderOrInTheGuidesOrder)
         hours += hour == 5 ? "|" : "|" + std::to_string(hour * 10);
     header += "|Restrictions|Time_Increment";
     const std::string text = header + "\n3|3|000101|06|1|1|0|2016|3|1" + hours + "||60\n" +
-                             "1|S|000101|06|1|1|0|2016|3|6" + hours + "||60\n";
+                             "1|S|000101|06|1|1|0|2016|3|6" + hours + "||60\n" + "S|000101|a station's own fields\n";
     const std::vector<StationDay> days = Read(text);
     ASSERT_EQ(days.size(), 1u) << "a station record skipped";
     EXPECT_EQ(days[0].Station, "000101");
@@ -87,7 +87,7 @@ TEST(StationCounts, PipeSeparatedRecordsByTheirHeaderOrInTheGuidesOrder)
     EXPECT_EQ(days[0].Counts[5], kMissingCount);
     EXPECT_EQ(days[0].Counts[23], 230);
 
-    const std::vector<StationDay> bare = Read("3|06|1|000101|5|2|2016|03|08" + hours + "|1\n");
+    const std::vector<StationDay> bare = Read("S|06|000101|a description\n3|06|1|000101|5|2|2016|03|08" + hours + "|1\n");
     ASSERT_EQ(bare.size(), 1u);
     EXPECT_EQ(bare[0].Direction, 5);
     EXPECT_EQ(bare[0].Lane, 2);
