@@ -536,14 +536,14 @@ std::vector<StationDay> ReadPemsFile(std::string_view text)
             Refuse(number, "timestamp " + Quoted(fields[0]) + " is not MM/DD/YYYY HH:MM:00");
         CheckedDate(number, count.Date.Year, count.Date.Month, count.Date.Day);
         count.Station = std::string(Trimmed(fields[1]));
-        const std::string_view direction = Trimmed(fields[4]);
-        if (direction == "N")
+        const std::string direction = Lower(Trimmed(fields[4]));
+        if (direction == "n")
             count.Direction = 1;
-        else if (direction == "E")
+        else if (direction == "e")
             count.Direction = 3;
-        else if (direction == "S")
+        else if (direction == "s")
             count.Direction = 5;
-        else if (direction == "W")
+        else if (direction == "w")
             count.Direction = 7;
         else
             Refuse(number, "direction " + Quoted(fields[4]) + " is not N, S, E or W");
@@ -595,8 +595,10 @@ std::optional<std::map<std::string, std::size_t>> CsvColumns(std::string_view he
 
 std::int32_t CsvDirection(std::int64_t line, std::string_view text)
 {
-    static const std::map<std::string, std::int32_t> kLetters{{"n", 1}, {"ne", 2}, {"e", 3}, {"se", 4},
-                                                              {"s", 5}, {"sw", 6}, {"w", 7}, {"nw", 8}};
+    // "N" or "NB" (northbound), and so on; else the TMG code.
+    static const std::map<std::string, std::int32_t> kLetters{
+        {"n", 1}, {"ne", 2}, {"e", 3}, {"se", 4}, {"s", 5}, {"sw", 6}, {"w", 7}, {"nw", 8},
+        {"nb", 1}, {"eb", 3}, {"sb", 5}, {"wb", 7}};
     const std::string_view trimmed = Trimmed(text);
     if (trimmed.empty())
         return 0;
@@ -665,6 +667,9 @@ std::vector<StationDay> ReadCountsCsv(std::string_view text, const std::map<std:
 
 std::vector<StationDay> ReadAny(std::string_view text, unsigned threads)
 {
+    // A byte order mark, as a spreadsheet saves it, is not part of the first record.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
     Lines lines(text);
     std::string_view line;
     while (lines.Next(line)) {

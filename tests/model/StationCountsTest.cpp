@@ -127,8 +127,8 @@ TEST(StationCounts, PemsStationFilesFiveMinuteAndHourly)
 TEST(StationCounts, CsvOfDateTimeAndCount)
 {
     const std::vector<StationDay> days =
-        Read("Station;Direction;Date;Time;Count\n17;N;2016-03-01;07:00;120\n17;N;2016-03-01;07:15;\n"
-             "17;N;2016-03-01;7:30;\"1,130\"\n");
+        Read("\xEF\xBB\xBFStation;Direction;Date;Time;Count\n17;NB;2016-03-01;07:00;120\n17;N;2016-03-01;07:15;\n"
+             "17;n;2016-03-01;7:30;\"1,130\"\n");
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days[0].Station, "17");
     EXPECT_EQ(days[0].Direction, 1);
