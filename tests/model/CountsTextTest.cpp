@@ -50,6 +50,8 @@ TEST(ReadCounts, ReadsWhatSpreadsheetsAndCountersWrite)
         {"a byte order mark before the header", "\xEF\xBB\xBFtime,count\n" + Lines(48, "x,"), '.', 30, 48},
         {"a week of 15 minutes", Lines(672), '.', 15, 672},
         {"blank lines anywhere", "\n\n" + Lines(12) + "\n   \n" + Lines(12), '.', 60, 24},
+        {"a header after blank lines", "\n\nTime,Count\n" + Timed(24, 60, 0, ","), '.', 60, 24},
+        {"a header after blank lines, counts alone", "\r\n\r\nCount\r\n" + Lines(24, "", "\r\n"), '.', 60, 24},
         {"labels before the counts, not times: in order", Lines(24, "\"morning\",\"", "\"\n"), '.', 60, 24},
     };
     for (const auto& c : cases) {
@@ -179,6 +181,8 @@ TEST(ClockTime, MinutesFromMidnightOfTheFirstDay)
     EXPECT_EQ(ClockTimeText(2 * 1440 + 375.4), "06:15 +2 days");
     EXPECT_EQ(ClockTimeText(1439.6), "00:00 +1 day");
     EXPECT_EQ(DurationText(270), "4:30");
+    EXPECT_EQ(DurationText(70), "1:10") << "ten minutes keep their zero";
+    EXPECT_EQ(DurationText(605), "10:05");
 }
 
 TEST(ClockTime, TypedTimesAndDurations)

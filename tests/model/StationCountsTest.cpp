@@ -3,6 +3,7 @@
 // date, time and count; malformed files refused at their line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,20 @@ namespace {
 std::string TmgRecord(bool fourDigitYear, const std::string& station, char direction, char lane, int year, int month,
                       int day, char weekday, const std::vector<int>& volumes, char restriction = ' ')
 {
-    const auto padded = [](int value, std::size_t width) {
-        std::string text = std::to_string(value);
-        return std::string(width - text.size(), '0') + text;
+    const auto padded = [](int value, int width) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%0*d", width, value);
+        return std::string(text);
     };
-    std::string line = "3" + std::string("06") + "01" + station + direction + lane;
+    // Appended piece by piece: GCC 12 at -O3 warns falsely about concatenations' copies.
+    std::string line = "30601";
+    line.append(station);
+    line.push_back(direction);
+    line.push_back(lane);
     line += fourDigitYear ? padded(year, 4) : padded(year % 100, 2);
-    line += padded(month, 2) + padded(day, 2) + weekday;
+    line += padded(month, 2);
+    line += padded(day, 2);
+    line.push_back(weekday);
     for (std::size_t hour = 0; hour < 24; ++hour) {
         const int volume = hour < volumes.size() ? volumes[hour] : 100;
         line += volume < 0 ? std::string(5, ' ') : padded(volume, 5);
@@ -76,7 +84,11 @@ TEST(StationCounts, PipeSeparatedRecordsByTheirHeaderOrInTheGuidesOrder)
     for (int hour = 0; hour < 24; ++hour)
         header += "|Hour_" + std::string(hour < 10 ? "0" : "") + std::to_string(hour);
     for (int hour = 0; hour < 24; ++hour)
-        hours += hour == 5 ? "|" : "|" + std::to_string(hour * 10);
+    {
+        hours.push_back('|');
+        if (hour != 5)
+            hours.append(std::to_string(hour * 10));
+    }
     header += "|Restrictions|Time_Increment";
     const std::string text = header + "\n3|3|000101|06|1|1|0|2016|3|1" + hours + "||60\n" +
                              "1|S|000101|06|1|1|0|2016|3|6" + hours + "||60\n" + "S|000101|a station's own fields\n";

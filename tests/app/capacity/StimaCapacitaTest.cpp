@@ -49,6 +49,15 @@ TEST(CapacityForm, EachMethodGivesItsStepsAndTheCapacitiesItFills)
     EXPECT_TRUE(shortTerm.Summary.startsWith("HCM 2010 short-term work zone: queue discharge rate 1116 veh/h"))
         << shortTerm.Summary.toStdString();
 
+    // No trucks and no drop are estimates too.
+    CapacityFormTexts none = DefaultCapacityFormTexts('.');
+    none["Mezzi_pesanti"] = "0";
+    none["Calo_capacita"] = "0";
+    const CapacityProposal plain = EstimateCapacity(none, '.');
+    EXPECT_EQ(plain.DropPercent, 0.0);
+    EXPECT_EQ(plain.QueueDischarge, plain.ClosureCapacity) << "with no drop the queue leaves at the capacity";
+    EXPECT_EQ(plain.OpenCapacity, 6900) << "2300 x 3 lanes, no trucks";
+
     const struct {
         void (*Break)(CapacityFormTexts&);
         const char* Message;

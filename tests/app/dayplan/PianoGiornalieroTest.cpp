@@ -458,6 +458,64 @@ TEST_F(DayPlanWindowTest, TheClosureMapOfTheLatestPlanArrivesWhole)
         << QGuiApplication::clipboard()->text().toStdString();
 }
 
+TEST_F(DayPlanWindowTest, PastesReplaceAnotherIntervalAndUseWritesTheDayOfAWeek)
+{
+    TPianoGiornaliero* window = Open();
+    Press("Esempio_BTN");
+    ASSERT_EQ(window->Demand().IntervalMinutes, 15);
+    // A whole day of hours over the example's quarter-hours replaces them.
+    QString hours;
+    for (int hour = 0; hour < 24; ++hour)
+        hours += QString::number(500 + hour) + "\n";
+    QGuiApplication::clipboard()->setText(hours);
+    auto* view = Child<QTableView>("Conteggi_TXT");
+    view->setCurrentIndex(view->model()->index(40, 1));
+    Press("Incolla_BTN");
+    EXPECT_EQ(window->Demand().IntervalMinutes, 60);
+    ASSERT_EQ(window->Demand().Counts.size(), 24u);
+    EXPECT_EQ(window->Demand().Counts[23], 523);
+
+    // A week whose only quiet night is the third: its least-delay start is on day 3.
+    QString week = "Time,Count\n";
+    for (int day = 0; day < 7; ++day)
+        for (int hour = 0; hour < 24; ++hour)
+            week += QStringLiteral("Day %1 %2:00,%3\n").arg(day + 1).arg(hour).arg(day == 2 && hour >= 2 && hour < 6 ? 100 : 2000);
+    QGuiApplication::clipboard()->setText(week);
+    Press("Incolla_BTN");
+    ASSERT_EQ(window->Demand().Counts.size(), 168u);
+    Child<QLineEdit>("Durata_TXT")->setText("3:00");
+    Press("Calcola_BTN");
+    Settle();
+    Press("Usa_Inizio_migliore_BTN");
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    EXPECT_EQ(Child<QLineEdit>("Inizio_TXT")->text(), "3 02:00");
+    EXPECT_EQ(window->LastCheck()->LongestQueueVehicles, 0.0);
+}
+
+TEST_F(DayPlanWindowTest, ARefusedCheckLeavesTheClosureShownAsItWas)
+{
+    TPianoGiornaliero* window = Open();
+    Press("Esempio_BTN");
+    Settle();
+    Child<QLineEdit>("Durata_TXT")->setText("9:99");
+    Press("Calcola_BTN");
+    ASSERT_EQ(main.reports.size(), 1);
+    EXPECT_TRUE(main.reports.front().startsWith("Duration: '9:99'")) << main.reports.front().toStdString();
+    // Copy and the report keep the closure checked last, not the refused text.
+    Press("Copia_BTN");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Duration\t8:00 h"))
+        << QGuiApplication::clipboard()->text().toStdString();
+    bool reportKept = false;
+    for (const ReportTable& table : window->Report().Tables)
+        for (const ResultRow& row : table.Rows)
+            reportKept = reportKept || (row.Label == "Duration" && row.Value == "8:00 h");
+    EXPECT_TRUE(reportKept);
+    // Use the longest closure writes the longest of the closure shown, and checks it.
+    Press("Usa_Durata_massima_BTN");
+    EXPECT_NE(Child<QLineEdit>("Durata_TXT")->text(), "9:99");
+    EXPECT_EQ(main.reports.size(), 1) << main.reports.join('\n').toStdString();
+}
+
 TEST_F(DayPlanWindowTest, UndoAndRedoTakeEachChangeOfCountsAndFieldsBackAndForth)
 {
     TPianoGiornaliero* window = Open();

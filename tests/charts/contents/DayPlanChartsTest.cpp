@@ -39,6 +39,25 @@ TEST(DayDemandChart, BarsInVehiclesPerHourAndTheClosureWrappedPastMidnight)
     EXPECT_TRUE(wrapped);
 }
 
+TEST(DayQueueChart, DrawsTheLimitLinesOfTheLimitsApplied)
+{
+    const std::vector<DayCurvePoint> curves = DayClosureCurves(kDay, kPastMidnight);
+    const ClosureSite site{1, 7.5};
+    const auto titles = [&](const ClosureLimits& limits) {
+        std::vector<std::string> names;
+        for (const ChartSeries& series : DayQueueChart(curves, site, limits).Series)
+            names.push_back(series.Title);
+        return names;
+    };
+    EXPECT_EQ(titles({3200, 0, 0, 0}), (std::vector<std::string>{"Coda", "Massima"})) << "the queue limit only";
+    EXPECT_EQ(titles({0, 20, 0, 0}), (std::vector<std::string>{"Coda"})) << "a wait limit draws no line";
+    EXPECT_EQ(titles({0, 0, 1600, 2}), (std::vector<std::string>{"Coda", "Lunga"}));
+    // Its line stands at the limit, across the whole queue.
+    const ChartSeries limit = DayQueueChart(curves, site, {3200, 0, 0, 0}).Series[1];
+    EXPECT_EQ(limit.Points.front().Y, 3200.0);
+    EXPECT_EQ(limit.Points.back().Y, 3200.0);
+}
+
 TEST(DayPlanReadouts, SpeakClockTimes)
 {
     const std::optional<HoverReadout> demand = DayDemandReadout(kDay, kPastMidnight, 23.5);
