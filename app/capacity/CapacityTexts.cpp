@@ -133,8 +133,10 @@ CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparat
         proposal.ClosureCapacity = proposal.QueueDischarge;
         proposal.DropPercent = 0.0;
         proposal.Steps << heavyStep
-                       << QStringLiteral("Per open lane: (1600 + %1 - %2) pc/h/ln x %3 = %4 veh/h")
-                              .arg(number(shortTerm.WorkIntensity, 0), number(shortTerm.RampAdjustment, 0), number(heavy, 3),
+                       << QStringLiteral("Per open lane: (1600 %1 %2 - %3) pc/h/ln x %4 = %5 veh/h")
+                              .arg(shortTerm.WorkIntensity < 0 ? QStringLiteral("-") : QStringLiteral("+"),
+                                   number(std::fabs(shortTerm.WorkIntensity), 0), number(shortTerm.RampAdjustment, 0),
+                                   number(heavy, 3),
                                    number(capacity / lanesOpen, 0))
                        << QStringLiteral("Through %1 open lanes: queue discharge %2 veh/h")
                               .arg(lanesOpen)

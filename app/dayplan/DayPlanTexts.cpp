@@ -179,7 +179,9 @@ QString SiteAndLimitsText(const ClosureSettings& settings, DecimalSeparator sepa
 {
     const ClosureLimits& limits = settings.Limits;
     const auto real = [separator](double value) { return Text(RealNumberText(value, separator)); };
-    QStringList parts{QString::number(settings.Site.Lanes) + QStringLiteral(" lanes holding the queue"),
+    QStringList parts{QString::number(settings.Site.Lanes) +
+                          (settings.Site.Lanes == 1 ? QStringLiteral(" lane holding the queue")
+                                                    : QStringLiteral(" lanes holding the queue")),
                       real(settings.Site.MetresPerVehicle) + QStringLiteral(" m per vehicle")};
     parts << (IsLimitApplied(limits.MaxQueueMetres) ? QStringLiteral("queue at most ") + real(limits.MaxQueueMetres) + QStringLiteral(" m")
                                                    : QStringLiteral("no queue length limit"));

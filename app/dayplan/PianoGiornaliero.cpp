@@ -571,8 +571,17 @@ void TPianoGiornaliero::ShowClosureMap()
     }
     const ClosureWindows& windows = *plan_.Windows;
     const QString duration = Text(DurationText(plan_.Closure.DurationMinutes)) + QStringLiteral(" h");
-    if (windows.PermittedStarts.empty()) {
+    if (plan_.Closure.DurationMinutes == 0) {
+        permitted_->setText(QStringLiteral("A closure of 0:00 h closes nothing: enter its duration for the starts "
+                                           "that meet the limits."));
+    } else if (windows.PermittedStarts.empty()) {
         permitted_->setText(QStringLiteral("A closure of ") + duration + QStringLiteral(" meets the limits from no start."));
+    } else if (windows.PermittedStarts.size() == windows.LongestPassingMinutes.size()) {
+        permitted_->setText(QStringLiteral("A closure of ") + duration +
+                            QStringLiteral(" may start at any time. Least delay: from ") +
+                            Text(ClockTimeText(*windows.LeastDelayStart)) + QStringLiteral(" (") +
+                            Text(FixedNumberText(windows.LeastDelayVehicleHours, 1, decimalSeparator_)) +
+                            QStringLiteral(" veh-h)."));
     } else {
         permitted_->setText(QStringLiteral("A closure of ") + duration + QStringLiteral(" may start at ") +
                             StartRangesText(windows.PermittedStarts, windows.StepMinutes) +

@@ -102,7 +102,8 @@ std::optional<DayCurvePoint> CurvesAt(const std::vector<DayCurvePoint>& curves, 
 ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure,
                              const std::vector<DayDemand>& countedDays)
 {
-    ChartContents contents{"Domanda - Demand", kBlack, true, {}};
+    // A legend only over something drawn: an empty chart shows no empty box.
+    ChartContents contents{"Domanda - Demand", kBlack, !demand.Counts.empty(), {}};
     contents.XLabel = "Ora - Hour";
     contents.YLabel = "Veicoli/h";
     if (demand.Counts.empty())
@@ -170,7 +171,7 @@ std::optional<HoverReadout> DayDemandReadout(const DayDemand& demand, const DayC
 
 ChartContents DayCurvesChart(const std::vector<DayCurvePoint>& curves)
 {
-    ChartContents contents{"Veicoli - Arriving and leaving", kBlack, true, {}};
+    ChartContents contents{"Veicoli - Arriving and leaving", kBlack, !curves.empty(), {}};
     contents.XLabel = "Ora - Hour";
     std::vector<ChartPoint> arrived;
     std::vector<ChartPoint> departed;
@@ -200,7 +201,7 @@ std::optional<HoverReadout> DayCurvesReadout(const std::vector<DayCurvePoint>& c
 ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, const ClosureSite& site,
                             const ClosureLimits& limits)
 {
-    ChartContents contents{"Coda - Queue", kBlack, true, {}};
+    ChartContents contents{"Coda - Queue", kBlack, !curves.empty(), {}};
     contents.XLabel = "Ora - Hour";
     contents.YLabel = "Metri";
     if (curves.empty())

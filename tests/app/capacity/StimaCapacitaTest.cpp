@@ -48,6 +48,7 @@ TEST(CapacityForm, EachMethodGivesItsStepsAndTheCapacitiesItFills)
     EXPECT_FALSE(shortTerm.PreBreakdownCapacity.has_value());
     EXPECT_TRUE(shortTerm.Summary.startsWith("HCM 2010 short-term work zone: queue discharge rate 1116 veh/h"))
         << shortTerm.Summary.toStdString();
+    EXPECT_TRUE(shortTerm.Steps.join('\n').contains("(1600 - 160 - 0) pc/h/ln")) << shortTerm.Steps.join('\n').toStdString();
 
     // No trucks and no drop are estimates too.
     CapacityFormTexts none = DefaultCapacityFormTexts('.');

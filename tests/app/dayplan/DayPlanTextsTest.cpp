@@ -54,6 +54,15 @@ TEST(DayResultRows, MeasuresInWordsWithTheFullValuesKept)
     EXPECT_EQ(DayResultRows(endless, settings, '.')[0].Value, "never clears within two weeks of the start");
 }
 
+TEST(SiteAndLimits, InOneLine)
+{
+    EXPECT_EQ(SiteAndLimitsText({{1, 7.5}, {3200, 0, 0, 0}, std::nullopt}, '.'),
+              "1 lane holding the queue, 7.5 m per vehicle, queue at most 3200 m, no wait limit");
+    EXPECT_EQ(SiteAndLimitsText({{2, 7}, {0, 20, 1600, 2}, std::nullopt}, ','),
+              "2 lanes holding the queue, 7 m per vehicle, no queue length limit, wait at most 20 min, longer than "
+              "1600 m for at most 2 h");
+}
+
 TEST(StartRanges, ConsecutiveStartsJoinIntoClockRanges)
 {
     EXPECT_EQ(StartRangesText({0, 15, 30, 120, 1320, 1335}, 15), "00:00 to 00:30; 02:00; 22:00 to 22:15");

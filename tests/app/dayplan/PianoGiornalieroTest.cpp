@@ -510,6 +510,15 @@ TEST_F(DayPlanWindowTest, ARefusedCheckLeavesTheClosureShownAsItWas)
         for (const ResultRow& row : table.Rows)
             reportKept = reportKept || (row.Label == "Duration" && row.Value == "8:00 h");
     EXPECT_TRUE(reportKept);
+    // A closure of no time closes nothing: it is not said to start at every time.
+    Child<QLineEdit>("Durata_TXT")->setText("0:00");
+    Press("Calcola_BTN");
+    Settle();
+    EXPECT_TRUE(Child<QLabel>("Inizio_migliore_LAB")->text().startsWith("A closure of 0:00 h closes nothing"))
+        << Child<QLabel>("Inizio_migliore_LAB")->text().toStdString();
+    Child<QLineEdit>("Durata_TXT")->setText("8:00");
+    Press("Calcola_BTN");
+    Child<QLineEdit>("Durata_TXT")->setText("9:99");
     // Use the longest closure writes the longest of the closure shown, and checks it.
     Press("Usa_Durata_massima_BTN");
     EXPECT_NE(Child<QLineEdit>("Durata_TXT")->text(), "9:99");

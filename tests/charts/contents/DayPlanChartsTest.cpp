@@ -52,6 +52,10 @@ TEST(DayQueueChart, DrawsTheLimitLinesOfTheLimitsApplied)
     EXPECT_EQ(titles({3200, 0, 0, 0}), (std::vector<std::string>{"Coda", "Massima"})) << "the queue limit only";
     EXPECT_EQ(titles({0, 20, 0, 0}), (std::vector<std::string>{"Coda"})) << "a wait limit draws no line";
     EXPECT_EQ(titles({0, 0, 1600, 2}), (std::vector<std::string>{"Coda", "Lunga"}));
+    EXPECT_FALSE(DayQueueChart({}, site, {3200, 0, 0, 0}).LegendVisible) << "no empty legend box";
+    EXPECT_FALSE(DayCurvesChart({}).LegendVisible);
+    EXPECT_FALSE(DayDemandChart(DayDemand{60, {}}, kPastMidnight).LegendVisible);
+    EXPECT_TRUE(DayQueueChart(curves, site, {3200, 0, 0, 0}).LegendVisible);
     // Its line stands at the limit, across the whole queue.
     const ChartSeries limit = DayQueueChart(curves, site, {3200, 0, 0, 0}).Series[1];
     EXPECT_EQ(limit.Points.front().Y, 3200.0);
