@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPromise>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -126,6 +128,8 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
     countsView_->verticalHeader()->hide();
     countsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     countsView_->setFixedWidth(190);
+    // Tab leaves the table for the next control; the arrows move between cells.
+    countsView_->setTabKeyNavigation(false);
     countsView_->setAccessibleName(QStringLiteral("Counts"));
     countsView_->setAccessibleDescription(QStringLiteral(
         "Vehicles counted in each interval from midnight; type a count in place or paste a column (Ctrl+V)"));
@@ -220,6 +224,7 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
     results_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     results_->horizontalHeader()->setStretchLastSection(true);
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->setTabKeyNavigation(false);
     results_->setAccessibleName(QStringLiteral("Day plan results"));
     results_->setAccessibleDescription(QStringLiteral("The closure's queue against the limits: measures and verdicts"));
     left->addWidget(results_, 1);
@@ -272,9 +277,10 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
         QKeySequence Key;
         void (TPianoGiornaliero::*Command)();
     } keys[] = {
-        {"Copia_ACT", "Copy", QKeySequence::Copy, &TPianoGiornaliero::Copia_BTNClick},
+        {"Copia_ACT", "Copy", QKeySequence::Copy, &TPianoGiornaliero::Copia_ACTClick},
         {"Incolla_ACT", "Paste", QKeySequence::Paste, &TPianoGiornaliero::Incolla_BTNClick},
         {"Relazione_ACT", "Report...", QKeySequence(Qt::CTRL | Qt::Key_R), &TPianoGiornaliero::Relazione_BTNClick},
+        {"Stampa_ACT", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P), &TPianoGiornaliero::Stampa_ACTClick},
     };
     for (const auto& key : keys) {
         // Inside a field the keys stay the field's own.
@@ -821,6 +827,28 @@ void TPianoGiornaliero::Copia_BTNClick()
     QGuiApplication::clipboard()->setMimeData(ResultsMimeData(CopiedRows()));
 }
 
+void TPianoGiornaliero::Copia_ACTClick()
+{
+    // Ctrl+C copies what has the keyboard: the counts selected in their table, as time and
+    // count lines that paste back, or else the results.
+    const QModelIndexList selected =
+        countsView_->hasFocus() ? countsView_->selectionModel()->selectedIndexes() : QModelIndexList{};
+    if (selected.isEmpty()) {
+        Copia_BTNClick();
+        return;
+    }
+    std::vector<int> rows;
+    for (const QModelIndex& index : selected)
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QString text;
+    for (const int row : rows)
+        text += counts_->data(counts_->index(row, 0)).toString() + QLatin1Char('\t') +
+                counts_->data(counts_->index(row, 1)).toString() + QLatin1Char('\n');
+    QGuiApplication::clipboard()->setText(text);
+}
+
 ReportContents TPianoGiornaliero::Report() const
 {
     if (!plan_.Check)
@@ -842,6 +870,25 @@ ReportContents TPianoGiornaliero::Report() const
                                  }});
     }
     return report;
+}
+
+void TPianoGiornaliero::PrintTo(QPrinter& printer)
+{
+    FinishClosureMap();
+    PrintReport(Report(), printer);
+}
+
+void TPianoGiornaliero::Stampa_ACTClick()
+{
+    hooks_.RunCommand([this] {
+        FinishClosureMap();
+        const ReportContents report = Report();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(ReportPageSize(QLocale::system()));
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted)
+            PrintReport(report, printer);
+    });
 }
 
 void TPianoGiornaliero::Relazione_BTNClick()

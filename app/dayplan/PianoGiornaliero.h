@@ -27,6 +27,8 @@ class QTableView;
 class QTableWidget;
 class QUndoStack;
 
+class QPrinter;
+
 namespace zorvanta {
 
 class ChartView;
@@ -116,6 +118,14 @@ public slots:
     void Copia_BTNClick();
     /// Writes the one-page report of this window as PDF (Ctrl+R).
     void Relazione_BTNClick();
+    /// Prints the same page through the platform's print dialog (Ctrl+P).
+    void Stampa_ACTClick();
+    /// Ctrl+C: the counts selected in their table when it has the keyboard, else the results.
+    void Copia_ACTClick();
+
+public:
+    /// Prints the report page on `printer`, as Ctrl+P does after its dialog; throws without counts.
+    void PrintTo(QPrinter& printer);
 
 private:
     /// Where the counts came from when they are a station's design day: its description, and

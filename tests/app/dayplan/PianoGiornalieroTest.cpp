@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QFileInfo>
+#include <QItemSelection>
 #include <QPushButton>
 #include <QTableView>
 #include <QRegularExpression>
@@ -490,6 +493,57 @@ TEST_F(DayPlanWindowTest, PastesReplaceAnotherIntervalAndUseWritesTheDayOfAWeek)
     EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
     EXPECT_EQ(Child<QLineEdit>("Inizio_TXT")->text(), "3 02:00");
     EXPECT_EQ(window->LastCheck()->LongestQueueVehicles, 0.0);
+}
+
+TEST_F(DayPlanWindowTest, KeysOfTheWindow)
+{
+    TPianoGiornaliero* window = Open();
+    Press("Esempio_BTN");
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const char* focus : {"Durata_TXT", "Conteggi_TXT", "Risultati_TXT", "Grafico_domanda", "Calcola_BTN"}) {
+        window->show();
+        QApplication::setActiveWindow(window);
+        QWidget* widget = window->findChild<QWidget*>(focus);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << "Escape in " << focus << " hides the day plan";
+    }
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    // Ctrl+C in the counts table copies the counts selected there, as lines that paste back.
+    auto* view = Child<QTableView>("Conteggi_TXT");
+    view->setFocus();
+    view->selectionModel()->select(QItemSelection(view->model()->index(28, 0), view->model()->index(29, 1)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("07:00\t%1\n07:15\t%2\n").arg(window->Demand().Counts[28]).arg(window->Demand().Counts[29]));
+    // Elsewhere it copies the results.
+    Child<QLineEdit>("Durata_TXT")->setFocus();
+    Child<QTableWidget>("Risultati_TXT")->setFocus();
+    QTest::keyClick(Child<QTableWidget>("Risultati_TXT"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Start\t")) << QGuiApplication::clipboard()->text().toStdString();
+
+    // Tab leaves a table for the next control.
+    for (const char* table : {"Conteggi_TXT", "Risultati_TXT"}) {
+        QWidget* widget = window->findChild<QWidget*>(table);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Tab);
+        EXPECT_FALSE(widget->hasFocus()) << table;
+    }
+
+    // Ctrl+P prints the report page; printed to a PDF here.
+    const QAction* print = window->findChild<QAction*>("Stampa_ACT");
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("printed.pdf"));
+    window->PrintTo(printer);
+    EXPECT_GT(QFileInfo(folder.filePath("printed.pdf")).size(), 1000);
 }
 
 TEST_F(DayPlanWindowTest, ARefusedCheckLeavesTheClosureShownAsItWas)
