@@ -99,24 +99,28 @@ TMenuGEN::TMenuGEN(DecimalSeparator decimalSeparator, QWidget* parent)
     resultsMenu_->addAction(AddWindowCommand(QStringLiteral("Piano_giornaliero_ACT"), QStringLiteral("Day plan..."),
                                              QKeySequence(Qt::CTRL | Qt::Key_D), &TMenuGEN::ShowDayPlan));
 
-    errorReporter_ = [this](const QString& text) { ShowErrorBox(this, text); };
+    // A side window's failure is reported over that window, which gets the keyboard back.
+    errorReporter_ = [this](const QString& text) { ShowErrorBox(WindowOfTheAct(this), text); };
     // Each proposes its name afresh, so a name chosen for one file is never offered for another.
     saveFileChooser_ = [this](const QString& proposedName) { return RunSaveDialog(SaveDialog(), proposedName); };
     reportFileChooser_ = [this](const QString& proposedName) {
         if (reportDialog_ == nullptr)
             reportDialog_ = CreateSaveDialog(this, QStringLiteral("SaveReportDialog"), QStringLiteral("PDF (*.pdf)"),
                                              QStringLiteral("pdf"));
+        // Over the window whose report it saves.
+        reportDialog_->setParent(WindowOfTheAct(this), reportDialog_->windowFlags());
         return RunSaveDialog(*reportDialog_, proposedName);
     };
     countsFileChooser_ = [this](const QString& proposedName) {
         if (countsDialog_ == nullptr)
             countsDialog_ = CreateSaveDialog(this, QStringLiteral("SaveCountsDialog"), QStringLiteral("CSV (*.csv)"),
                                              QStringLiteral("csv"));
+        countsDialog_->setParent(WindowOfTheAct(this), countsDialog_->windowFlags());
         return RunSaveDialog(*countsDialog_, proposedName);
     };
     countsOpener_ = [this]() -> std::optional<QString> {
         const QString fileName = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Open counts"), QString(), QStringLiteral("Counts (*.csv *.txt);;All files (*)"));
+            WindowOfTheAct(this), QStringLiteral("Open counts"), QString(), QStringLiteral("Counts (*.csv *.txt);;All files (*)"));
         return fileName.isEmpty() ? std::nullopt : std::optional<QString>(fileName);
     };
 

@@ -1,5 +1,6 @@
 #include "ErrorReport.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -129,6 +130,12 @@ void ShowErrorBox(QWidget* parent, const QString& text)
 {
     ErrorBox box(parent, text);
     box.exec();
+}
+
+QWidget* WindowOfTheAct(QWidget* fallback)
+{
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr && active->isVisible() ? active : fallback;
 }
 
 }  // namespace zorvanta

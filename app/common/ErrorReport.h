@@ -15,4 +15,8 @@ QString ErrorBoxText(const QString& message);
 /// screen, its text scrolling when it is taller; the text shown is exactly `text`.
 void ShowErrorBox(QWidget* parent, const QString& text);
 
+/// The window the user is acting in, which a message or a file dialog of that act belongs to:
+/// the application's active window, else `fallback`.
+QWidget* WindowOfTheAct(QWidget* fallback);
+
 }  // namespace zorvanta

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -66,6 +67,19 @@ void CloseNextBox(SeenBox& seen)
             seen.Buttons << button->text();
         box->buttons().front()->click();
     });
+}
+
+TEST(ShowErrorBoxTest, BelongsToTheWindowTheUserActsIn)
+{
+    QWidget main;
+    QWidget side;
+    main.show();
+    side.show();
+    QApplication::setActiveWindow(&side);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&side));
+    EXPECT_EQ(WindowOfTheAct(&main), &side) << "a side window's failure is reported over it";
+    side.hide();
+    EXPECT_EQ(WindowOfTheAct(&main), &main) << "a hidden window has no message over it";
 }
 
 TEST(ShowErrorBoxTest, ShowsAModalCriticalBoxWithOneOkButton)
