@@ -113,10 +113,16 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
     // Left: the counts, the closure, the results.
     auto* left = new QVBoxLayout;
     layout->addLayout(left, 0);
+    // The texts around the form take a fixed number of lines, so the fields and buttons stay in
+    // their places whatever they say; a longer text is whole in its tooltip.
+    const auto fixedLines = [](QLabel* label, int lines) {
+        label->setWordWrap(true);
+        label->setFixedSize(420, label->fontMetrics().lineSpacing() * lines + 2);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    };
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("Stato_LAB"));
-    status_->setWordWrap(true);
-    status_->setMaximumWidth(420);
+    fixedLines(status_, 3);
     left->addWidget(status_);
 
     auto* countsRow = new QHBoxLayout;
@@ -189,16 +195,17 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
     // What the estimate filled, until the user types another capacity or drop.
     estimateNote_ = new QLabel;
     estimateNote_->setObjectName(QStringLiteral("Stima_LAB"));
-    estimateNote_->setWordWrap(true);
-    estimateNote_->setMaximumWidth(420);
+    fixedLines(estimateNote_, 3);
     left->addWidget(estimateNote_);
     for (QLineEdit* field : {openCapacity_, closureCapacity_, drop_})
-        connect(field, &QLineEdit::textEdited, estimateNote_, &QLabel::clear);
+        connect(field, &QLineEdit::textEdited, estimateNote_, [this] {
+            estimateNote_->clear();
+            estimateNote_->setToolTip(QString());
+        });
 
     siteAndLimits_ = new QLabel;
     siteAndLimits_->setObjectName(QStringLiteral("Sito_LAB"));
-    siteAndLimits_->setWordWrap(true);
-    siteAndLimits_->setMaximumWidth(420);
+    fixedLines(siteAndLimits_, 3);
     left->addWidget(siteAndLimits_);
     auto* commands = new QHBoxLayout;
     left->addLayout(commands);
@@ -235,7 +242,9 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
         label = new QLabel;
         label->setObjectName(stem + QStringLiteral("_LAB"));
         label->setWordWrap(true);
-        label->setMaximumWidth(340);
+        // Three lines whatever the answer says: the table and buttons above stay in place.
+        label->setFixedSize(340, label->fontMetrics().lineSpacing() * 3 + 2);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         use = CommandButton(QStringLiteral("Usa_") + stem + QStringLiteral("_BTN"), QStringLiteral("Use"), description);
         use->setAccessibleName(name);
         row->addWidget(label, 1);
@@ -477,11 +486,13 @@ void TPianoGiornaliero::ShowResults()
     const ClosureSettings& settings = plan_.Settings;
     siteAndLimits_->setText(QStringLiteral("Site and limits, shared with the lane closure check: ") +
                             SiteAndLimitsText(settings, decimalSeparator_));
+    siteAndLimits_->setToolTip(siteAndLimits_->text());
     useLongest_->setEnabled(plan_.Check && plan_.LongestFromStart > 0);
     ShowClosureMap();
     if (!plan_.Check) {
         status_->setText(QStringLiteral("No counts yet: paste a column of counts copied from a spreadsheet (Ctrl+V), "
                                         "open a counts file, or try Example day."));
+        status_->setToolTip(QString());
         results_->setRowCount(0);
         longest_->clear();
         longest_->setAccessibleName(QString());
@@ -501,6 +512,7 @@ void TPianoGiornaliero::ShowResults()
                      (plan_.CountsSource ? QLatin1Char(' ') + plan_.CountsSource->Description + QLatin1Char('.')
                                          : QString()) +
                      (countsChange_.isEmpty() ? QString() : QLatin1Char(' ') + countsChange_));
+    status_->setToolTip(status_->text());
     const QList<ResultRow> rows =
         DayResultRows(*plan_.Check, settings, decimalSeparator_) + CountedDayRows(plan_.DayVerdicts, decimalSeparator_);
     results_->setRowCount(static_cast<int>(rows.size()));
@@ -517,6 +529,7 @@ void TPianoGiornaliero::ShowResults()
                                    : QStringLiteral("Longest closure that meets the limits from this start: ") +
                                          Text(DurationText(longest)) + QStringLiteral(" h"));
     longest_->setAccessibleName(longest_->text());
+    longest_->setToolTip(longest_->text());
 
     // The read-outs keep their own copies: the plan may change while a chart is still shown.
     const DayDemand shownDemand = demand;
@@ -571,6 +584,7 @@ void TPianoGiornaliero::ShowClosureMap()
     if (!plan_.Check || !plan_.Windows) {
         permitted_->setText(plan_.Check ? QStringLiteral("Permitted starts: computing...") : QString());
         permitted_->setAccessibleName(permitted_->text());
+        permitted_->setToolTip(permitted_->text());
         mapChart_->SetContents(ClosureMapChart(ClosureWindows{}, plan_.Closure));
         mapChart_->SetReadoutSource({});
         return;
@@ -597,6 +611,7 @@ void TPianoGiornaliero::ShowClosureMap()
                             QStringLiteral(" veh-h)."));
     }
     permitted_->setAccessibleName(permitted_->text());
+    permitted_->setToolTip(permitted_->text());
     mapChart_->SetContents(ClosureMapChart(windows, plan_.Closure));
     mapChart_->SetReadoutSource(
         [windows](double hour, double, DecimalSeparator) { return ClosureMapReadout(windows, hour); });
@@ -619,6 +634,7 @@ void TPianoGiornaliero::Stima_BTNClick()
                                             ? QString()
                                             : QStringLiteral(" So the closure capacity is that rate, with no drop.")));
             estimateNote_->setAccessibleName(estimateNote_->text());
+            estimateNote_->setToolTip(estimateNote_->text());
         });
         connect(estimate_, &QDialog::finished, this, [this] {
             if (hooks_.KeepCapacityInputs)

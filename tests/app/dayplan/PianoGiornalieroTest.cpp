@@ -495,6 +495,27 @@ TEST_F(DayPlanWindowTest, PastesReplaceAnotherIntervalAndUseWritesTheDayOfAWeek)
     EXPECT_EQ(window->LastCheck()->LongestQueueVehicles, 0.0);
 }
 
+TEST_F(DayPlanWindowTest, TheFormStaysPutWhateverTheTextsAroundIt)
+{
+    TPianoGiornaliero* window = Open();
+    const auto places = [this] {
+        QApplication::processEvents();
+        QList<int> tops;
+        for (const char* name : {"Inizio_TXT", "Calo_capacita_TXT", "Calcola_BTN", "Copia_BTN"})
+            tops << Child<QWidget>(name)->mapTo(TopLevel<TPianoGiornaliero>(), QPoint(0, 0)).y();
+        return tops;
+    };
+    const QList<int> empty = places();
+    Press("Esempio_BTN");
+    Settle();
+    EXPECT_EQ(places(), empty) << "the status grew";
+    // A long note from the estimate.
+    Child<QLabel>("Stima_LAB")->setText(QString(400, 'x').replace(QRegularExpression("(x{9})"), "\\1 "));
+    EXPECT_EQ(places(), empty) << "a long note below the fields moved the buttons";
+    EXPECT_TRUE(Child<QLabel>("Stato_LAB")->toolTip().startsWith("96 counts")) << "the whole text in the tooltip";
+    (void)window;
+}
+
 TEST_F(DayPlanWindowTest, KeysOfTheWindow)
 {
     TPianoGiornaliero* window = Open();
