@@ -61,6 +61,9 @@ struct ChartContents {
     std::string YLabel = "Veicoli";    ///< UTF-8, the left axis's caption
     /// The bottom axis's ticks, each labelled; empty: numbered ticks, as many as fit.
     std::vector<AxisTick> XTicks{};
+    /// Without XTicks: the bottom axis is hours from midnight of the first day, ticked as clock
+    /// times (ClockTickText) at any zoom.
+    bool XClockHours = false;
 };
 
 }  // namespace zorvanta

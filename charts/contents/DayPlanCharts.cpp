@@ -104,6 +104,7 @@ ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure,
 {
     // A legend only over something drawn: an empty chart shows no empty box.
     ChartContents contents{"Domanda - Demand", kBlack, !demand.Counts.empty(), {}};
+    contents.XClockHours = true;
     contents.XLabel = "Ora - Hour";
     contents.YLabel = "Veicoli/h";
     if (demand.Counts.empty())
@@ -172,6 +173,7 @@ std::optional<HoverReadout> DayDemandReadout(const DayDemand& demand, const DayC
 ChartContents DayCurvesChart(const std::vector<DayCurvePoint>& curves)
 {
     ChartContents contents{"Veicoli - Arriving and leaving", kBlack, !curves.empty(), {}};
+    contents.XClockHours = true;
     contents.XLabel = "Ora - Hour";
     std::vector<ChartPoint> arrived;
     std::vector<ChartPoint> departed;
@@ -202,6 +204,7 @@ ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, const Clos
                             const ClosureLimits& limits)
 {
     ChartContents contents{"Coda - Queue", kBlack, !curves.empty(), {}};
+    contents.XClockHours = true;
     contents.XLabel = "Ora - Hour";
     contents.YLabel = "Metri";
     if (curves.empty())
@@ -235,6 +238,7 @@ std::optional<HoverReadout> DayQueueReadout(const std::vector<DayCurvePoint>& cu
 ChartContents ClosureMapChart(const ClosureWindows& windows, const DayClosure& closure)
 {
     ChartContents contents{"Chiusure ammesse - Closure map", kBlack, false, {}};
+    contents.XClockHours = true;
     contents.XLabel = "Inizio - Start";
     contents.YLabel = "Ore - Hours";
     if (windows.LongestPassingMinutes.empty())

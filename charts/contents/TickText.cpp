@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace zorvanta {
 
@@ -91,6 +92,27 @@ std::vector<std::string> TickTexts(const std::vector<double>& ticks, double step
         }
     }
     return texts;
+}
+
+double ClockTickStep(double spanHours, int most)
+{
+    static constexpr double kSteps[] = {0.25, 0.5, 1, 2, 3, 4, 6, 12, 24, 48, 72, 168};
+    for (const double step : kSteps)
+        if (spanHours / step <= most)
+            return step;
+    return std::ceil(spanHours / most / 168.0) * 168.0;
+}
+
+std::string ClockTickText(double hour, double step)
+{
+    const auto minutes = static_cast<long long>(std::llround(hour * 60.0));
+    const long long day = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+    if (step >= 24.0)
+        return "Day " + std::to_string(day + 1);
+    const int ofDay = static_cast<int>(minutes - day * 1440);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", ofDay / 60, ofDay % 60);
+    return text;
 }
 
 }  // namespace zorvanta

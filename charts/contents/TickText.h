@@ -14,4 +14,12 @@ namespace zorvanta {
 /// ticks never read alike at any zoom; trailing zeros after the separator are dropped.
 std::vector<std::string> TickTexts(const std::vector<double>& ticks, double step, DecimalSeparator decimalSeparator);
 
+/// For an axis of hours from midnight of the first day: the step between its ticks that gives
+/// at most `most` of them over `spanHours`, a quarter of an hour to a day and over.
+double ClockTickStep(double spanHours, int most);
+
+/// A tick of such an axis as a clock time: "22:00", "00:00" past midnight, "06:30"; on a step
+/// of a day or more, the day it starts ("Day 3").
+std::string ClockTickText(double hour, double step);
+
 }  // namespace zorvanta

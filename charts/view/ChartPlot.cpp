@@ -4,6 +4,7 @@
 
 #include "AxisTicker.h"
 #include "BarRunsPlottable.h"
+#include "ClockTicker.h"
 #include "LinePen.h"
 
 namespace zorvanta {
@@ -70,7 +71,8 @@ void ChartPlot::ShowContents(const ChartContents& contents)
     xAxis->setLabel(QString::fromStdString(contents_.XLabel));
     yAxis->setLabel(QString::fromStdString(contents_.YLabel));
     if (contents_.XTicks.empty()) {
-        xAxis->setTicker(tickers_.front());
+        xAxis->setTicker(contents_.XClockHours ? QSharedPointer<QCPAxisTicker>(QSharedPointer<ClockTicker>::create(xAxis))
+                                               : QSharedPointer<QCPAxisTicker>(tickers_.front()));
     } else {
         auto ticks = QSharedPointer<QCPAxisTickerText>::create();
         for (const AxisTick& tick : contents_.XTicks)

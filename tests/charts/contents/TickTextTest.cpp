@@ -66,5 +66,23 @@ TEST(TickTextLocale, LabelsDoNotFollowTheProcessLocale)
     EXPECT_EQ(inGerman, inC);
 }
 
+TEST(ClockTicks, HoursFromMidnightReadAsClockTimes)
+{
+    EXPECT_EQ(ClockTickStep(24, 7), 4.0);
+    EXPECT_EQ(ClockTickStep(8, 7), 2.0);
+    EXPECT_EQ(ClockTickStep(1, 7), 0.25);
+    EXPECT_EQ(ClockTickStep(168, 7), 24.0);
+    const struct {
+        double Hour;
+        double Step;
+        const char* Text;
+    } cases[] = {
+        {22, 2, "22:00"}, {24, 2, "00:00"}, {26, 2, "02:00"}, {6.5, 0.5, "06:30"},
+        {103, 1, "07:00"}, {48, 24, "Day 3"}, {0, 24, "Day 1"}, {-1, 1, "23:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClockTickText(c.Hour, c.Step), c.Text) << c.Hour;
+}
+
 }  // namespace
 }  // namespace zorvanta
