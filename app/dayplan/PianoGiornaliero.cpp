@@ -405,6 +405,11 @@ void TPianoGiornaliero::Apply(DayDemand demand, const QString& undoText, const Q
                                                 }));
 }
 
+TPianoGiornaliero::Source TPianoGiornaliero::Origin(const QString& origin)
+{
+    return std::make_shared<const StationSource>(StationSource{{}, origin, {}, {}, 0, {}});
+}
+
 QString TPianoGiornaliero::CountsSource() const
 {
     return plan_.CountsSource ? plan_.CountsSource->Description : QString();
@@ -423,7 +428,7 @@ void TPianoGiornaliero::SetStudyPlan(const DayDemand& demand, const StudyDayClos
     try {
         const QSignalBlocker quiet(this);
         Apply(demand, QString(), {},
-              countsSource.isEmpty() ? nullptr : std::make_shared<const StationSource>(StationSource{countsSource, {}, {}, 0, {}}));
+              std::make_shared<const StationSource>(StationSource{countsSource, QStringLiteral("the study"), {}, {}, 0, {}}));
     } catch (...) {
         SetFieldTexts(typed);
         throw;
@@ -509,8 +514,9 @@ void TPianoGiornaliero::ShowResults()
                          .arg(demand.Counts.size())
                          .arg(demand.IntervalMinutes)
                          .arg(ProfileMinutes(demand) == kMinutesPerDay ? QStringLiteral("day") : QStringLiteral("week")) +
-                     (plan_.CountsSource ? QLatin1Char(' ') + plan_.CountsSource->Description + QLatin1Char('.')
-                                         : QString()) +
+                     (plan_.CountsSource && !plan_.CountsSource->Description.isEmpty()
+                          ? QLatin1Char(' ') + plan_.CountsSource->Description + QLatin1Char('.')
+                          : QString()) +
                      (countsChange_.isEmpty() ? QString() : QLatin1Char(' ') + countsChange_));
     status_->setToolTip(status_->text());
     const QList<ResultRow> rows =
@@ -648,7 +654,9 @@ void TPianoGiornaliero::Stima_BTNClick()
 
 void TPianoGiornaliero::Esempio_BTNClick()
 {
-    hooks_.RunCommand([this] { Apply(ExampleDay(15), QStringLiteral("Example day")); });
+    hooks_.RunCommand([this] {
+        Apply(ExampleDay(15), QStringLiteral("Example day"), {}, Origin(QStringLiteral("the example day, of our own making")));
+    });
 }
 
 std::optional<DayDemand> TPianoGiornaliero::ChosenCounts(const CountsFile& file) const
@@ -677,7 +685,7 @@ void TPianoGiornaliero::ReadCountsText(const QString& text)
     }
     if (!partial || IntervalForCount(partial->size()) || Demand().Counts.empty()) {
         if (std::optional<DayDemand> counts = ChosenCounts(ReadCountsFile(utf8, decimalSeparator_)))
-            Apply(std::move(*counts), QStringLiteral("Paste"));
+            Apply(std::move(*counts), QStringLiteral("Paste"), {}, Origin(QStringLiteral("pasted")));
         return;
     }
     const std::vector<std::int32_t>& values = *partial;
@@ -723,7 +731,8 @@ void TPianoGiornaliero::Apri_conteggi_BTNClick()
         const CountsFile counts =
             ReadCountsFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), decimalSeparator_);
         if (std::optional<DayDemand> chosen = ChosenCounts(counts))
-            Apply(std::move(*chosen), QStringLiteral("Open counts"));
+            Apply(std::move(*chosen), QStringLiteral("Open counts"), {},
+                  Origin(QStringLiteral("file ") + QFileInfo(*fileName).fileName()));
     });
 }
 
@@ -788,7 +797,8 @@ void TPianoGiornaliero::Conteggi_stazione_BTNClick()
             throw std::runtime_error(*why);
         const DesignDay& made = std::get<DesignDay>(design);
         auto source = std::make_shared<const StationSource>(StationSource{
-            QString::fromStdString(DesignDayDescription(choice->Station, choice->Direction, choice->Rule, made)), days,
+            QString::fromStdString(DesignDayDescription(choice->Station, choice->Direction, choice->Rule, made)),
+            QFileInfo(*fileName).fileName(), days,
             choice->Station, choice->Direction, choice->Rule});
         Apply(made.Demand, QStringLiteral("Station counts"), {}, std::move(source));
     });
@@ -816,7 +826,7 @@ QList<ResultRow> TPianoGiornaliero::CopiedRows() const
                           {QStringLiteral("Closure capacity"), Text(WholeNumberText(closure.ClosureCapacity)) + QStringLiteral(" veh/h")},
                           {QStringLiteral("Capacity drop"), drop + QStringLiteral(" %")},
                           {QStringLiteral("Site and limits"), SiteAndLimitsText(plan_.Settings, decimalSeparator_)}};
-    if (plan_.CountsSource)
+    if (plan_.CountsSource && !plan_.CountsSource->Description.isEmpty())
         rows.push_back({QStringLiteral("Counts"), plan_.CountsSource->Description});
     if (!plan_.Check)
         return rows;
@@ -870,11 +880,22 @@ ReportContents TPianoGiornaliero::Report() const
     if (!plan_.Check)
         throw std::runtime_error("Nothing to report: enter counts first");
     ReportContents report;
-    report.Title = QStringLiteral("Zorvanta: day plan of a lane closure");
+    report.Title = QStringLiteral("Zorvanta " ZORVANTA_VERSION ": day plan of a lane closure");
+    // What the page rests on: where its counts came from and their interval.
+    const DayDemand& demand = Demand();
+    const StationSource* source = plan_.CountsSource.get();
+    const QString origin = source == nullptr                 ? QStringLiteral("entered or changed by hand")
+                           : !source->Description.isEmpty() ? source->Description
+                                                             : source->Origin;
     report.Subtitle = QStringLiteral("Report made on ") +
-                      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+                      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
+                      QStringLiteral(". Counts: %1; %2 of %3 minutes over a %4.")
+                          .arg(origin)
+                          .arg(demand.Counts.size())
+                          .arg(demand.IntervalMinutes)
+                          .arg(ProfileMinutes(demand) == kMinutesPerDay ? QStringLiteral("day") : QStringLiteral("week"));
     QList<ResultRow> copied = CopiedRows();
-    const qsizetype closureRows = plan_.CountsSource ? 7 : 6;
+    const qsizetype closureRows = plan_.CountsSource && !plan_.CountsSource->Description.isEmpty() ? 7 : 6;
     report.Tables.push_back({QStringLiteral("Closure"), copied.mid(0, closureRows)});
     report.Tables.push_back({QStringLiteral("Results"), copied.mid(closureRows)});
     const std::pair<ChartView*, QString> charts[] = {{demandChart_, QStringLiteral("Demand and capacities")},

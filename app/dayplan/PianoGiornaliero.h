@@ -133,12 +133,15 @@ private:
     /// checked on each day too.
     struct StationSource {
         QString Description;
+        QString Origin;  ///< where counts of no station came from: "example day", "pasted", "file NAME"
         std::shared_ptr<const std::vector<StationDay>> Days;  ///< none for a study's design day
         std::string Station;
         std::int32_t Direction = 0;
         DesignDayRule Rule;
     };
     using Source = std::shared_ptr<const StationSource>;
+    /// Counts of no station, from where they came.
+    static Source Origin(const QString& origin);
 
     /// What the window shows of one state of its counts and fields: all computed before any of
     /// it is shown, so a failure leaves the previous state on screen whole.

@@ -738,6 +738,21 @@ TEST_F(DayPlanWindowTest, CopiesAndReportsWhatItShows)
     EXPECT_TRUE(info->contains(QRegularExpression("Pages:\\s+1\\n"))) << info->toStdString();
     for (const char* expected : {"day plan", "21:00", "meets the limits", "Closure map", "Queue length"})
         EXPECT_TRUE(text->contains(QString::fromLatin1(expected))) << expected;
+    // The header says what the page rests on: the program's version, the counts' source and interval.
+    const QString flat = text->simplified();
+    EXPECT_TRUE(flat.contains(QStringLiteral("Zorvanta " ZORVANTA_PROJECT_VERSION ": day plan"))) << flat.toStdString();
+    EXPECT_TRUE(flat.contains("Counts: the example day, of our own making; 96 of 15 minutes over a day."))
+        << flat.toStdString();
+
+    // Counts opened from a file are named by it; a count changed by hand says so.
+    saveTo = folder.filePath("counts.csv");
+    Press("Salva_conteggi_BTN");
+    openFrom = saveTo;
+    Press("Apri_conteggi_BTN");
+    EXPECT_TRUE(TopLevel<TPianoGiornaliero>()->Report().Subtitle.contains("Counts: file counts.csv; 96 of 15"));
+    auto* view = Child<QTableView>("Conteggi_TXT");
+    view->model()->setData(view->model()->index(3, 1), 9);
+    EXPECT_TRUE(TopLevel<TPianoGiornaliero>()->Report().Subtitle.contains("Counts: entered or changed by hand"));
 }
 
 TEST_F(DayPlanWindowTest, AScreenReaderFindsNamedFieldsTablesChartsAndPressableButtons)
