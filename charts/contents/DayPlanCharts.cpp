@@ -104,6 +104,7 @@ ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure,
 {
     // A legend only over something drawn: an empty chart shows no empty box.
     ChartContents contents{"Domanda - Demand", kBlack, !demand.Counts.empty(), {}};
+    contents.LegendBelow = true;
     contents.XClockHours = true;
     contents.XLabel = "Ora - Hour";
     contents.YLabel = "Veicoli/h";
@@ -124,23 +125,23 @@ ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure,
             dayFlows.push_back(count / dayStep);
         if (!dayFlows.empty())
             tallest = std::max(tallest, *std::max_element(dayFlows.begin(), dayFlows.end()));
-        counted.push_back(StepLine(day == 0 ? "Giorni contati" : "", kCountedGrey, dayStep, dayFlows));
+        counted.push_back(StepLine(day == 0 ? "Giorni contati - Counted days" : "", kCountedGrey, dayStep, dayFlows));
     }
     // The closure, wrapped to the profile's start where it runs past its end (the day repeats).
     const double start = closure.StartMinute / 60.0;
     const double end = start + closure.DurationMinutes / 60.0;
     if (closure.DurationMinutes > 0) {
-        contents.Series.push_back(Band("Chiusura", kClosureShade, start, std::min(end, profile), tallest));
+        contents.Series.push_back(Band("Chiusura - Closure", kClosureShade, start, std::min(end, profile), tallest));
         for (double from = profile; from < end; from += profile)
             contents.Series.push_back(Band("", kClosureShade, 0.0, std::min(end - from, profile), tallest));
     }
     contents.Series.insert(contents.Series.end(), counted.begin(), counted.end());
-    contents.Series.push_back(Steps("Domanda", kDemandBlue, step, flows));
-    contents.Series.push_back(Line("Aperta", kGreen,
+    contents.Series.push_back(Steps("Domanda - Demand", kDemandBlue, step, flows));
+    contents.Series.push_back(Line("Aperta - Open capacity", kGreen,
                                    {{0.0, double(closure.OpenCapacity)}, {profile, double(closure.OpenCapacity)}}));
     if (closure.DurationMinutes > 0) {
         const double capacity = closure.ClosureCapacity;
-        contents.Series.push_back(Line("In chiusura", kRed, {{start, capacity}, {std::min(end, profile), capacity}},
+        contents.Series.push_back(Line("In chiusura - Closure capacity", kRed, {{start, capacity}, {std::min(end, profile), capacity}},
                                        LineDash::Dash, 2));
         for (double from = profile; from < end; from += profile)
             contents.Series.push_back(Line("", kRed, {{0.0, capacity}, {std::min(end - from, profile), capacity}},
@@ -173,6 +174,7 @@ std::optional<HoverReadout> DayDemandReadout(const DayDemand& demand, const DayC
 ChartContents DayCurvesChart(const std::vector<DayCurvePoint>& curves)
 {
     ChartContents contents{"Veicoli - Arriving and leaving", kBlack, !curves.empty(), {}};
+    contents.LegendBelow = true;
     contents.XClockHours = true;
     contents.XLabel = "Ora - Hour";
     std::vector<ChartPoint> arrived;
@@ -181,8 +183,8 @@ ChartContents DayCurvesChart(const std::vector<DayCurvePoint>& curves)
         arrived.push_back({point.Minute / 60.0, point.Arrived});
         departed.push_back({point.Minute / 60.0, point.Departed});
     }
-    contents.Series.push_back(Line("Uscenti", kBlue, std::move(departed)));
-    contents.Series.push_back(Line("Entranti", kGreen, std::move(arrived)));
+    contents.Series.push_back(Line("Uscenti - Leaving", kBlue, std::move(departed)));
+    contents.Series.push_back(Line("Entranti - Arriving", kGreen, std::move(arrived)));
     return contents;
 }
 
@@ -204,6 +206,7 @@ ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, const Clos
                             const ClosureLimits& limits)
 {
     ChartContents contents{"Coda - Queue", kBlack, !curves.empty(), {}};
+    contents.LegendBelow = true;
     contents.XClockHours = true;
     contents.XLabel = "Ora - Hour";
     contents.YLabel = "Metri";
@@ -215,12 +218,12 @@ ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, const Clos
         queue.push_back({point.Minute / 60.0, (point.Arrived - point.Departed) * metresPerVehicle});
     const double first = curves.front().Minute / 60.0;
     const double last = std::max(curves.back().Minute / 60.0, first + 1.0);
-    contents.Series.push_back(Line("Coda", kBlue, std::move(queue), LineDash::Solid, 2));
+    contents.Series.push_back(Line("Coda - Queue", kBlue, std::move(queue), LineDash::Solid, 2));
     if (IsLimitApplied(limits.MaxQueueMetres))
-        contents.Series.push_back(Line("Massima", kRed,
+        contents.Series.push_back(Line("Massima - Longest allowed", kRed,
                                        {{first, limits.MaxQueueMetres}, {last, limits.MaxQueueMetres}}, LineDash::Dash));
     if (IsLongQueueRuleApplied(limits))
-        contents.Series.push_back(Line("Lunga", kOrange,
+        contents.Series.push_back(Line("Lunga - Long queue", kOrange,
                                        {{first, limits.LongQueueMetres}, {last, limits.LongQueueMetres}}, LineDash::Dot));
     return contents;
 }
@@ -246,7 +249,7 @@ ChartContents ClosureMapChart(const ClosureWindows& windows, const DayClosure& c
     std::vector<double> hours;
     for (const std::int32_t minutes : windows.LongestPassingMinutes)
         hours.push_back(minutes / 60.0);
-    contents.Series.push_back(Steps("Chiusura piu' lunga", kGreen, windows.StepMinutes / 60.0, hours));
+    contents.Series.push_back(Steps("Chiusura piu' lunga - Longest closure", kGreen, windows.StepMinutes / 60.0, hours));
     const double profileHours = static_cast<double>(hours.size()) * windows.StepMinutes / 60.0;
     const double needed = closure.DurationMinutes / 60.0;
     const double top = std::max(*std::max_element(hours.begin(), hours.end()), needed);

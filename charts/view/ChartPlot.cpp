@@ -1,5 +1,6 @@
 #include "ChartPlot.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "AxisTicker.h"
@@ -67,7 +68,7 @@ void ChartPlot::ShowContents(const ChartContents& contents)
     contents_ = contents;
     automatic_ = true;
     ShowTitle(contents_);
-    ShowLegend(contents_.LegendVisible);
+    ShowLegend(contents_.LegendVisible, contents_.LegendBelow);
     xAxis->setLabel(QString::fromStdString(contents_.XLabel));
     yAxis->setLabel(QString::fromStdString(contents_.YLabel));
     if (contents_.XTicks.empty()) {
@@ -98,17 +99,27 @@ void ChartPlot::ShowTitle(const ChartContents& contents)
     }
 }
 
-void ChartPlot::ShowLegend(bool visible)
+void ChartPlot::ShowLegend(bool visible, bool below)
 {
     // A legend out of the layout would still be drawn, at the top left with its items.
     legend->setVisible(visible);
-    const bool shown = legendColumn_->layout() != nullptr;
-    if (visible && !shown) {
-        body_->addElement(0, 1, legendColumn_);
-        body_->setColumnStretchFactor(1, 0.001);
-    } else if (!visible && shown) {
+    if (legendColumn_->layout() != nullptr) {
         body_->take(legendColumn_);
         body_->simplify();
+    }
+    if (!visible)
+        return;
+    if (below) {
+        // In rows of two under the plot, which keeps the chart's width.
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+        legend->setWrap(2);
+        body_->addElement(1, 0, legendColumn_);
+        body_->setRowStretchFactor(1, 0.001);
+    } else {
+        legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
+        legend->setWrap(0);
+        body_->addElement(0, 1, legendColumn_);
+        body_->setColumnStretchFactor(1, 0.001);
     }
 }
 
@@ -153,8 +164,25 @@ void ChartPlot::AddSeries(const ChartContents& contents)
     }
 }
 
+void ChartPlot::FitLegendColumns()
+{
+    // As many columns of legend lines as the chart's width has room for, each line whole.
+    if (!contents_.LegendBelow || !legend->visible())
+        return;
+    int widest = 1;
+    for (int i = 0; i < legend->itemCount(); ++i)
+        if (QCPAbstractLegendItem* item = legend->item(i))
+            widest = std::max(widest, item->minimumOuterSizeHint().width());
+    const int columns = std::clamp((viewport().width() - 20) / widest, 1, 3);
+    if (legend->wrap() != columns) {
+        legend->setWrap(columns);
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    }
+}
+
 void ChartPlot::updateLayout()
 {
+    FitLegendColumns();
     if (automatic_) {
         // The left axis labels decide the plot width, which decides the bar margins on the
         // bottom axis: set the left axis, lay out, then set the bottom axis for that width.

@@ -48,7 +48,8 @@ protected:
 
 private:
     void ShowTitle(const ChartContents& contents);
-    void ShowLegend(bool visible);
+    void ShowLegend(bool visible, bool below);
+    void FitLegendColumns();
     void AddSeries(const ChartContents& contents);
 
     ChartContents contents_;

@@ -22,14 +22,14 @@ TEST(DayDemandChart, BarsInVehiclesPerHourAndTheClosureWrappedPastMidnight)
                 return s;
         return ChartSeries{};
     };
-    const ChartSeries demand = series("Domanda");
+    const ChartSeries demand = series("Domanda - Demand");
     ASSERT_FALSE(demand.Points.empty());
     EXPECT_NE(demand.Fill, 0u);
     for (const ChartPoint& point : demand.Points)
         EXPECT_TRUE(point.Y == 0.0 || point.Y == 1000.0) << "250 in 15 minutes is 1000 an hour";
     EXPECT_EQ(demand.Points.back().X, 0.0) << "closed back to its start";
     // 22:00 to 02:00: shaded to midnight, and again from 00:00 to 02:00 with no legend line.
-    const ChartSeries closure = series("Chiusura");
+    const ChartSeries closure = series("Chiusura - Closure");
     ASSERT_EQ(closure.Points.size(), 5u);
     EXPECT_EQ(closure.Points[0].X, 22.0);
     EXPECT_EQ(closure.Points[2].X, 24.0);
@@ -49,9 +49,9 @@ TEST(DayQueueChart, DrawsTheLimitLinesOfTheLimitsApplied)
             names.push_back(series.Title);
         return names;
     };
-    EXPECT_EQ(titles({3200, 0, 0, 0}), (std::vector<std::string>{"Coda", "Massima"})) << "the queue limit only";
-    EXPECT_EQ(titles({0, 20, 0, 0}), (std::vector<std::string>{"Coda"})) << "a wait limit draws no line";
-    EXPECT_EQ(titles({0, 0, 1600, 2}), (std::vector<std::string>{"Coda", "Lunga"}));
+    EXPECT_EQ(titles({3200, 0, 0, 0}), (std::vector<std::string>{"Coda - Queue", "Massima - Longest allowed"})) << "the queue limit only";
+    EXPECT_EQ(titles({0, 20, 0, 0}), (std::vector<std::string>{"Coda - Queue"})) << "a wait limit draws no line";
+    EXPECT_EQ(titles({0, 0, 1600, 2}), (std::vector<std::string>{"Coda - Queue", "Lunga - Long queue"}));
     EXPECT_FALSE(DayQueueChart({}, site, {3200, 0, 0, 0}).LegendVisible) << "no empty legend box";
     EXPECT_FALSE(DayCurvesChart({}).LegendVisible);
     EXPECT_FALSE(DayDemandChart(DayDemand{60, {}}, kPastMidnight).LegendVisible);
@@ -60,6 +60,20 @@ TEST(DayQueueChart, DrawsTheLimitLinesOfTheLimitsApplied)
     const ChartSeries limit = DayQueueChart(curves, site, {3200, 0, 0, 0}).Series[1];
     EXPECT_EQ(limit.Points.front().Y, 3200.0);
     EXPECT_EQ(limit.Points.back().Y, 3200.0);
+}
+
+TEST(DayPlanCharts, SeriesNamedInBothLanguagesOnAClockAxisWithTheLegendBelow)
+{
+    const std::vector<DayCurvePoint> curves = DayClosureCurves(kDay, kPastMidnight);
+    const ClosureSite site{1, 7.5};
+    for (const ChartContents& chart : {DayDemandChart(kDay, kPastMidnight, {kDay}), DayCurvesChart(curves),
+                                       DayQueueChart(curves, site, {3200, 0, 1600, 2})}) {
+        EXPECT_TRUE(chart.XClockHours) << chart.Title;
+        EXPECT_TRUE(chart.LegendBelow) << chart.Title << ": the plot keeps the chart's width";
+        for (const ChartSeries& series : chart.Series)
+            EXPECT_TRUE(series.Title.empty() || series.Title.find(" - ") != std::string::npos) << series.Title;
+    }
+    EXPECT_TRUE(ClosureMapChart(ClosureWindows(kDay, kPastMidnight, site, {3200, 0, 0, 0}), kPastMidnight).XClockHours);
 }
 
 TEST(DayPlanReadouts, SpeakClockTimes)
