@@ -55,6 +55,8 @@ TStimaCapacita::TStimaCapacita(DecimalSeparator decimalSeparator, QWidget* paren
     steps_->setWordWrap(true);
     steps_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     steps_->setMinimumWidth(520);
+    // Right under the fields, whichever method's rows are shown.
+    steps_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(steps_, 1);
 
     auto* commands = new QHBoxLayout;

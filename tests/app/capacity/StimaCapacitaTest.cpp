@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -141,6 +142,12 @@ TEST(CapacityEstimate, UseFillsTheDayPlanAndTheMainWindowsCapacity)
     dialog->findChild<QLineEdit*>("Corsie_aperte_TXT")->setText("1");
     EXPECT_EQ(dialog->findChild<QLineEdit*>("Franco_TXT")->text(), "6");
     dialog->findChild<QComboBox*>("Metodo_CMB")->setCurrentIndex(1);
+    dialog->layout()->activate();
+    // The steps stand right under the 2010 method's last field, with no blank where the other rows were.
+    const auto* ramp = dialog->findChild<QLineEdit*>("Rampa_TXT");
+    const auto* steps = dialog->findChild<QLabel*>("Passi_LAB");
+    EXPECT_LT(steps->mapTo(dialog, QPoint(0, 0)).y() - ramp->mapTo(dialog, QPoint(0, ramp->height())).y(), 2 * ramp->height());
+    EXPECT_TRUE(steps->alignment() & Qt::AlignTop) << "the steps' text at the top of their room, not in its middle";
     dialog->findChild<QPushButton*>("Usa_BTN")->click();
     EXPECT_EQ(plan->findChild<QLineEdit*>("Calo_capacita_TXT")->text(), "0.0");
     EXPECT_EQ(plan->findChild<QLineEdit*>("Capacita_chiusura_TXT")->text(), "1455")
