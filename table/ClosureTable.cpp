@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <thread>
+#include <span>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
 
 #include "DesignDay.h"
 #include "NumberText.h"
+#include "ParallelFor.h"
 
 namespace zorvanta {
 
@@ -37,12 +38,11 @@ std::string CsvCell(const std::string& text)
     return quoted + "\"";
 }
 
-/// The closures of one case: its station's days are those of [first, last).
-CaseClosures CaseTable(const StationCase& station, const StationDay* first, const StationDay* last,
+/// The closures of one case from its station's days.
+CaseClosures CaseTable(const StationCase& station, std::span<const StationDay> days,
                        const std::vector<DayType>& dayTypes, std::int32_t percentile, std::vector<std::string>& warnings)
 {
     CaseClosures closures{&station, {}};
-    const std::span<const StationDay> days(first, last);
     const std::string where = "station " + station.Station + ", direction " + WholeNumberText(station.Direction) +
                               (station.Case.empty() ? std::string() : ", case " + station.Case);
     if (days.empty()) {
@@ -90,28 +90,18 @@ ClosureTable MakeClosureTable(const std::vector<StationCase>& cases, const std::
     ClosureTable table;
     table.Cases.resize(order.size());
     std::vector<std::vector<std::string>> warnings(order.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < order.size(); i = next++) {
-            const StationCase& station = *order[i];
-            // The days are sorted by station and direction: the station's are one run of them.
-            const auto first = std::lower_bound(days.begin(), days.end(), station, [](const StationDay& day, const StationCase& c) {
-                return std::tie(day.Station, day.Direction) < std::tie(c.Station, c.Direction);
-            });
-            const auto last = std::upper_bound(first, days.end(), station, [](const StationCase& c, const StationDay& day) {
-                return std::tie(c.Station, c.Direction) < std::tie(day.Station, day.Direction);
-            });
-            table.Cases[i] = CaseTable(station, days.data() + (first - days.begin()), days.data() + (last - days.begin()),
-                                       dayTypes, percentile, warnings[i]);
-            ++done;
-        }
-    };
-    std::vector<std::thread> threads;
-    for (unsigned thread = 1; thread < std::max(jobs, 1U); ++thread)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
+    ForEachOnThreads(order.size(), jobs, [&](std::size_t i) {
+        const StationCase& station = *order[i];
+        // The days are sorted by station and direction: the station's are one run of them.
+        const auto first = std::lower_bound(days.begin(), days.end(), station, [](const StationDay& day, const StationCase& c) {
+            return std::tie(day.Station, day.Direction) < std::tie(c.Station, c.Direction);
+        });
+        const auto last = std::upper_bound(first, days.end(), station, [](const StationCase& c, const StationDay& day) {
+            return std::tie(c.Station, c.Direction) < std::tie(day.Station, day.Direction);
+        });
+        table.Cases[i] = CaseTable(station, std::span<const StationDay>(first, last), dayTypes, percentile, warnings[i]);
+        ++done;
+    });
     for (const std::vector<std::string>& caseWarnings : warnings)
         table.Warnings.insert(table.Warnings.end(), caseWarnings.begin(), caseWarnings.end());
     return table;
@@ -121,26 +111,17 @@ std::string ClosureTableCsv(const ClosureTable& table, unsigned jobs)
 {
     // Each case's rows are written on their own, side by side, then joined in order.
     std::vector<std::string> rows(table.Cases.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t c = next++; c < table.Cases.size(); c = next++) {
-            const CaseClosures& closures = table.Cases[c];
-            const StationCase& station = *closures.Case;
-            const std::string prefix = CsvCell(station.Station) + "," + WholeNumberText(station.Direction) + "," +
-                                       CsvCell(station.Case) + ",";
-            for (const DayTypeClosures& type : closures.DayTypes)
-                for (std::size_t i = 0; i < type.LongestMinutes.size(); ++i)
-                    rows[c] += prefix + CsvCell(type.DayType) + "," + WholeNumberText(type.Days) + "," +
-                               Clock(static_cast<std::int32_t>(i) * type.IntervalMinutes) + "," +
-                               WholeNumberText(type.LongestMinutes[i]) + "\n";
-        }
-    };
-    std::vector<std::thread> threads;
-    for (unsigned thread = 1; thread < std::max(jobs, 1U); ++thread)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
+    ForEachOnThreads(table.Cases.size(), jobs, [&](std::size_t c) {
+        const CaseClosures& closures = table.Cases[c];
+        const StationCase& station = *closures.Case;
+        const std::string prefix = CsvCell(station.Station) + "," + WholeNumberText(station.Direction) + "," +
+                                   CsvCell(station.Case) + ",";
+        for (const DayTypeClosures& type : closures.DayTypes)
+            for (std::size_t i = 0; i < type.LongestMinutes.size(); ++i)
+                rows[c] += prefix + CsvCell(type.DayType) + "," + WholeNumberText(type.Days) + "," +
+                           Clock(static_cast<std::int32_t>(i) * type.IntervalMinutes) + "," +
+                           WholeNumberText(type.LongestMinutes[i]) + "\n";
+    });
     std::string csv = "station,direction,case,day_type,days,start,longest_closure_min\n";
     std::size_t size = csv.size();
     for (const std::string& caseRows : rows)

@@ -16,6 +16,7 @@
 
 #include "ClosureTable.h"
 #include "NumberText.h"
+#include "ParallelFor.h"
 #include "SafeWrite.h"
 #include "StationCases.h"
 #include "StationCounts.h"
@@ -46,28 +47,19 @@ std::string ReadWholeFile(const std::string& fileName)
 std::vector<StationDay> ReadAllCounts(const std::vector<std::string>& files, unsigned jobs)
 {
     std::vector<std::variant<std::vector<StationDay>, TableError>> read(files.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < files.size(); i = next++) {
-            try {
-                const std::string text = ReadWholeFile(files[i]);
-                // Files are read side by side; one large file is read in parts instead.
-                auto days = ReadStationCounts(text, files.size() == 1 ? jobs : 1U);
-                if (const auto* error = std::get_if<StationCountsError>(&days))
-                    read[i] = TableError{files[i], error->Line, error->Message};
-                else
-                    read[i] = std::move(std::get<std::vector<StationDay>>(days));
-            } catch (const TableError& error) {
-                read[i] = error;
-            }
+    ForEachOnThreads(files.size(), jobs, [&](std::size_t i) {
+        try {
+            const std::string text = ReadWholeFile(files[i]);
+            // Files are read side by side; one large file is read in parts instead.
+            auto days = ReadStationCounts(text, files.size() == 1 ? jobs : 1U);
+            if (const auto* error = std::get_if<StationCountsError>(&days))
+                read[i] = TableError{files[i], error->Line, error->Message};
+            else
+                read[i] = std::move(std::get<std::vector<StationDay>>(days));
+        } catch (const TableError& error) {
+            read[i] = error;
         }
-    };
-    std::vector<std::thread> threads;
-    for (unsigned thread = 1; thread < std::min<std::size_t>(std::max(jobs, 1U), files.size()); ++thread)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
+    });
     for (const auto& result : read)
         if (const auto* error = std::get_if<TableError>(&result))
             throw *error;

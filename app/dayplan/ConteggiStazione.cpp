@@ -40,11 +40,14 @@ TConteggiStazione::TConteggiStazione(std::shared_ptr<const std::vector<StationDa
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
-    const auto caption = [grid](const QString& name, const QString& text, QWidget* buddy) {
+    // A caption names its control to a screen reader, except a group's first box, which keeps
+    // its own name ("Jan") and has the group's in its description.
+    const auto caption = [grid](const QString& name, const QString& text, QWidget* buddy, bool names = true) {
         auto* label = new QLabel(text);
         label->setObjectName(name);
         label->setBuddy(buddy);
-        buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+        if (names)
+            buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
         grid->addWidget(label, grid->rowCount(), 0, Qt::AlignTop);
         return grid->rowCount() - 1;
     };
@@ -65,6 +68,7 @@ TConteggiStazione::TConteggiStazione(std::shared_ptr<const std::vector<StationDa
     for (const int day : {1, 2, 3, 4, 5, 6, 0}) {
         weekdays_[day] = new QCheckBox(QString::fromLatin1(kWeekdayNames[day]));
         weekdays_[day]->setObjectName(QStringLiteral("Giorno_%1_CHK").arg(day));
+        weekdays_[day]->setAccessibleDescription(QStringLiteral("Weekdays of the days counted"));
         weekdays->addWidget(weekdays_[day]);
     }
     grid->addLayout(weekdays, caption(QStringLiteral("Giorni_LAB"), QStringLiteral("&Days"), dayType_), 1);
@@ -74,9 +78,10 @@ TConteggiStazione::TConteggiStazione(std::shared_ptr<const std::vector<StationDa
         months_[month] = new QCheckBox(QString::fromLatin1(kMonthNames[month]));
         months_[month]->setObjectName(QStringLiteral("Mese_%1_CHK").arg(month + 1));
         months_[month]->setChecked(true);
+        months_[month]->setAccessibleDescription(QStringLiteral("Months of the days counted"));
         months->addWidget(months_[month], month / 6, month % 6);
     }
-    grid->addLayout(months, caption(QStringLiteral("Mesi_LAB"), QStringLiteral("&Months"), months_[0]), 1);
+    grid->addLayout(months, caption(QStringLiteral("Mesi_LAB"), QStringLiteral("&Months"), months_[0], false), 1);
 
     skipped_ = new QPlainTextEdit;
     skipped_->setObjectName(QStringLiteral("Date_escluse_TXT"));

@@ -368,7 +368,7 @@ TPianoGiornaliero::Plan TPianoGiornaliero::Compute(const DayDemand& demand, Sour
     plan.Check = CheckDayClosure(demand, plan.Closure, site, limits);
     plan.Curves = DayClosureCurves(demand, plan.Closure);
     plan.LongestFromStart = LongestPassingDayClosure(demand, plan.Closure, site, limits);
-    if (const StationSource* station = plan.CountsSource.get(); station != nullptr && station->Days) {
+    if (const CountsOrigin* station = plan.CountsSource.get(); station != nullptr && station->Days) {
         plan.DayVerdicts =
             CheckEachDay(*station->Days, station->Station, station->Direction, station->Rule, plan.Closure, site, limits);
         std::vector<CountDate> dates;
@@ -407,7 +407,7 @@ void TPianoGiornaliero::Apply(DayDemand demand, const QString& undoText, const Q
 
 TPianoGiornaliero::Source TPianoGiornaliero::Origin(const QString& origin)
 {
-    return std::make_shared<const StationSource>(StationSource{{}, origin, {}, {}, 0, {}});
+    return std::make_shared<const CountsOrigin>(CountsOrigin{{}, origin, {}, {}, 0, {}});
 }
 
 QString TPianoGiornaliero::CountsSource() const
@@ -428,7 +428,7 @@ void TPianoGiornaliero::SetStudyPlan(const DayDemand& demand, const StudyDayClos
     try {
         const QSignalBlocker quiet(this);
         Apply(demand, QString(), {},
-              std::make_shared<const StationSource>(StationSource{countsSource, QStringLiteral("the study"), {}, {}, 0, {}}));
+              std::make_shared<const CountsOrigin>(CountsOrigin{countsSource, QStringLiteral("the study"), {}, {}, 0, {}}));
     } catch (...) {
         SetFieldTexts(typed);
         throw;
@@ -796,7 +796,7 @@ void TPianoGiornaliero::Conteggi_stazione_BTNClick()
         if (const auto* why = std::get_if<std::string>(&design))
             throw std::runtime_error(*why);
         const DesignDay& made = std::get<DesignDay>(design);
-        auto source = std::make_shared<const StationSource>(StationSource{
+        auto source = std::make_shared<const CountsOrigin>(CountsOrigin{
             QString::fromStdString(DesignDayDescription(choice->Station, choice->Direction, choice->Rule, made)),
             QFileInfo(*fileName).fileName(), days,
             choice->Station, choice->Direction, choice->Rule});
@@ -883,7 +883,7 @@ ReportContents TPianoGiornaliero::Report() const
     report.Title = QStringLiteral("Zorvanta " ZORVANTA_VERSION ": day plan of a lane closure");
     // What the page rests on: where its counts came from and their interval.
     const DayDemand& demand = Demand();
-    const StationSource* source = plan_.CountsSource.get();
+    const CountsOrigin* source = plan_.CountsSource.get();
     const QString origin = source == nullptr                 ? QStringLiteral("entered or changed by hand")
                            : !source->Description.isEmpty() ? source->Description
                                                              : source->Origin;

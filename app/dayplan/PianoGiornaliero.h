@@ -128,18 +128,18 @@ public:
     void PrintTo(QPrinter& printer);
 
 private:
-    /// Where the counts came from when they are a station's design day: its description, and
-    /// while the station file's days are at hand, they and the choice, so that the closure is
-    /// checked on each day too.
-    struct StationSource {
-        QString Description;
-        QString Origin;  ///< where counts of no station came from: "example day", "pasted", "file NAME"
+    /// Where the counts came from: the file, the paste or the study, and for a station's design
+    /// day its description and, while the station file's days are at hand, they and the choice,
+    /// so that the closure is checked on each day too.
+    struct CountsOrigin {
+        QString Description;  ///< a station's design day in words; empty for other counts
+        QString Origin;       ///< "the example day, of our own making", "pasted", "file NAME", "the study"
         std::shared_ptr<const std::vector<StationDay>> Days;  ///< none for a study's design day
         std::string Station;
         std::int32_t Direction = 0;
         DesignDayRule Rule;
     };
-    using Source = std::shared_ptr<const StationSource>;
+    using Source = std::shared_ptr<const CountsOrigin>;
     /// Counts of no station, from where they came.
     static Source Origin(const QString& origin);
 

@@ -48,6 +48,17 @@ Expect "a malformed count line" "cut.txt:4: a volume record of" "$sample/station
 Expect "a missing counts file" "absent.txt: cannot be read" "$sample/stations.csv" "$work/absent.txt"
 Expect "a bad option" "is not mean or a percentile" --design median "$sample/stations.csv" "${counts[0]}"
 
+# A save that fails (no such folder; a folder where the file would go) exits 2 and leaves
+# what stood there as it was, with no part-written file beside it.
+"$program" --output "$work/no-such-folder/t.csv" "$sample/stations.csv" "${counts[0]}" 2>"$work/stderr"
+Check "a save into no folder: exit 2" test $? -eq 2
+Check "a save into no folder: says so" grep -q "no-such-folder/t.csv: cannot be written" "$work/stderr"
+mkdir -p "$work/taken" && echo kept >"$work/taken/inside"
+"$program" --output "$work/taken" "$sample/stations.csv" "${counts[0]}" 2>"$work/stderr"
+Check "a save over a folder: exit 2" test $? -eq 2
+Check "a save over a folder: the folder as it was" test "$(cat "$work/taken/inside")" = kept
+Check "a failed save leaves no part-written file" test -z "$(find "$work" -name '*.part-*')"
+
 # A station without a qualifying day: warned of, its rows left out, exit 0.
 "$program" "$sample/stations.csv" "${counts[1]}" >"$work/one.csv" 2>"$work/stderr"
 Check "stations without counts: exit 0" test $? -eq 0

@@ -4,6 +4,7 @@
 // closure check's site and limits, Use, Copy, the report, and what a screen reader sees.
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -384,7 +385,40 @@ TEST_F(DayPlanWindowTest, AStationsDesignDayAndTheClosureOnEachCountedDay)
     file.close();
     openFrom = file.fileName();
     QStringList offered;
-    window->SetStationChooser([&offered](TConteggiStazione& form) {
+    window->SetStationChooser([&offered](TConteggiStazione& form) -> bool {
+        // What a screen reader finds: a named dialog, every control named, the commands pressable.
+        const QAccessible::Role role = QAccessible::queryAccessibleInterface(&form)->role();
+        EXPECT_TRUE(role == QAccessible::Dialog || role == QAccessible::Window) << role;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name),
+                  "Conteggi di stazione - Station counts");
+        const struct {
+            const char* Name;
+            const char* Spoken;
+        } controls[] = {{"Date_escluse_TXT", "Dates to skip"}, {"Percentile_SPN", "Percentile"},
+                        {"Mese_1_CHK", "Jan"},                 {"Giorno_1_CHK", "Mon"},
+                        {"Limitati_CHK", "Skip days with a restriction code"}};
+        for (const auto& control : controls) {
+            QWidget* widget = form.findChild<QWidget*>(control.Name);
+            if (widget == nullptr) {
+                ADD_FAILURE() << control.Name;
+                continue;
+            }
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).startsWith(control.Spoken))
+                << control.Name << ": " << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+        }
+        // A list speaks its value; its caption reaches the reader as its label.
+        for (const auto& [label, list] : {std::pair{"Stazione_LAB", "Stazione_CMB"}, std::pair{"Giorni_LAB", "Tipo_giorno_CMB"},
+                                          std::pair{"Progetto_LAB", "Progetto_CMB"}})
+            EXPECT_EQ(form.findChild<QLabel*>(label)->buddy(), form.findChild<QComboBox*>(list)) << list;
+        for (const char* name : {"Usa_BTN", "Annulla_BTN"}) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form.findChild<QPushButton*>(name));
+            EXPECT_EQ(button->role(), QAccessible::Button) << name;
+            EXPECT_TRUE(button->actionInterface() != nullptr &&
+                        button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) << name;
+            EXPECT_FALSE(button->text(QAccessible::Description).isEmpty()) << name;
+        }
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(form.findChild<QLabel*>("Esito_LAB"))->text(QAccessible::Name).isEmpty())
+            << "what the choice makes is read out";
         auto* station = form.findChild<QComboBox*>("Stazione_CMB");
         for (int i = 0; i < station->count(); ++i)
             offered << station->itemText(i);
@@ -396,6 +430,12 @@ TEST_F(DayPlanWindowTest, AStationsDesignDayAndTheClosureOnEachCountedDay)
         form.findChild<QPlainTextEdit*>("Date_escluse_TXT")->setPlainText("2016-03-3");
         EXPECT_FALSE(form.findChild<QPushButton*>("Usa_BTN")->isEnabled()) << "a date to skip that is none";
         form.findChild<QPlainTextEdit*>("Date_escluse_TXT")->setPlainText("");
+        // No month ticked makes no design day: said in words, and nothing to use.
+        form.findChild<QCheckBox*>("Mese_3_CHK")->setChecked(false);
+        EXPECT_TRUE(form.findChild<QLabel*>("Esito_LAB")->text().startsWith("No design day: none of the"));
+        EXPECT_FALSE(form.findChild<QPushButton*>("Usa_BTN")->isEnabled());
+        form.findChild<QCheckBox*>("Mese_3_CHK")->setChecked(true);
+        EXPECT_TRUE(form.findChild<QPushButton*>("Usa_BTN")->isEnabled());
         return true;
     });
     Press("Conteggi_stazione_BTN");
