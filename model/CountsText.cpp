@@ -1,5 +1,6 @@
 #include "CountsText.h"
 
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -23,15 +24,8 @@ std::string WriteCounts(const DayDemand& demand, DecimalSeparator decimalSeparat
     const std::string separator = decimalSeparator.Utf8() == "," ? ";" : ",";
     std::string text = "Time" + separator + "Count\n";
     for (std::size_t i = 0; i < demand.Counts.size(); ++i) {
-        const std::int64_t minute = static_cast<std::int64_t>(i) * demand.IntervalMinutes;
-        const std::int64_t day = minute / kMinutesPerDay;
-        const std::int64_t ofDay = minute % kMinutesPerDay;
-        const std::string hours = Whole(ofDay / 60);
-        const std::string minutes = Whole(ofDay % 60);
-        if (week)
-            text += "Day " + Whole(day + 1) + " ";
-        text += (hours.size() < 2 ? "0" : "") + hours + ":" + (minutes.size() < 2 ? "0" : "") + minutes + separator +
-                Whole(demand.Counts[i]) + "\n";
+        const double minute = static_cast<double>(i) * demand.IntervalMinutes;
+        text += ProfileTimeText(minute, week) + separator + Whole(demand.Counts[i]) + "\n";
     }
     return text;
 }
@@ -54,6 +48,24 @@ std::optional<std::int32_t> HoursAndMinutes(std::string_view text, std::int32_t 
     return *hours * 60 + *minutes;
 }
 
+/// A day of the week as typed, by its number from 1 or its English name, whole or abbreviated
+/// to three letters, in any case: 0 for Monday.
+std::optional<std::int32_t> WeekdayOf(std::string_view text)
+{
+    if (const std::optional<std::int32_t> number = SmallWhole(text))
+        return *number >= 1 && *number <= 7 ? std::optional(*number - 1) : std::nullopt;
+    static constexpr const char* kNames[7] = {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+    std::string lower(text);
+    for (char& letter : lower)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    for (std::int32_t day = 0; day < 7; ++day) {
+        const std::string_view name = kNames[day];
+        if (lower == name || lower == name.substr(0, 3))
+            return day;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> ParseClockMinutes(std::string_view text)
@@ -61,10 +73,10 @@ std::optional<std::int32_t> ParseClockMinutes(std::string_view text)
     text = Trimmed(text);
     std::int32_t day = 0;
     if (const std::size_t blank = text.find(' '); blank != std::string_view::npos) {
-        const std::optional<std::int32_t> dayNumber = SmallWhole(text.substr(0, blank));
-        if (!dayNumber || *dayNumber < 1 || *dayNumber > 7)
+        const std::optional<std::int32_t> typedDay = WeekdayOf(text.substr(0, blank));
+        if (!typedDay)
             return std::nullopt;
-        day = *dayNumber - 1;
+        day = *typedDay;
         text = Trimmed(text.substr(blank + 1));
     }
     const std::optional<std::int32_t> minutes = HoursAndMinutes(text, 23);
@@ -95,6 +107,26 @@ std::string ClockTimeText(double minute)
     if (days != 0.0)
         text += (days > 0 ? " +" : " ") + FixedNumberText(days, 0) + (std::fabs(days) == 1.0 ? " day" : " days");
     return text;
+}
+
+std::string WeekTimeText(double minute)
+{
+    if (!std::isfinite(minute))
+        return RealNumberText(minute);
+    const double whole = std::round(minute);
+    const double days = std::floor(whole / kMinutesPerDay);
+    const double weeks = std::floor(days / 7.0);
+    const std::string clock = HoursMinutesText((whole - days * kMinutesPerDay) / 60.0);
+    std::string text = std::string(kWeekdayAbbreviations[static_cast<int>(days - weeks * 7.0)]) + " " +
+                       (clock.size() < 5 ? "0" : "") + clock;
+    if (weeks != 0.0)
+        text += (weeks > 0 ? " +" : " ") + FixedNumberText(weeks, 0) + (std::fabs(weeks) == 1.0 ? " week" : " weeks");
+    return text;
+}
+
+std::string ProfileTimeText(double minute, bool week)
+{
+    return week ? WeekTimeText(minute) : ClockTimeText(minute);
 }
 
 std::string DurationText(double minutes)

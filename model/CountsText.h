@@ -47,9 +47,9 @@ std::vector<std::int32_t> ReadCountValues(std::string_view text, DecimalSeparato
 /// The interval at which `count` counts cover a day or a week exactly; nothing for any other number.
 std::optional<std::int32_t> IntervalForCount(std::size_t count);
 
-/// A clock time typed by the user, "21:30" or "7:05", optionally after the day of a week
-/// ("3 07:00" is the third day): minutes from midnight of the first day; nothing for any other
-/// text, a minute past 59 or an hour past 23.
+/// A clock time typed by the user, "21:30" or "7:05", optionally after the day of a week that
+/// starts on a Monday: its name ("Wed 07:00", "wednesday 07:00") or number ("3 07:00"). Minutes
+/// from midnight of the first day; nothing for any other text, a minute past 59 or an hour past 23.
 std::optional<std::int32_t> ParseClockMinutes(std::string_view text);
 
 /// A duration typed as "h:mm" ("4:30") or as whole hours ("8"): minutes; nothing for any other
@@ -57,13 +57,25 @@ std::optional<std::int32_t> ParseClockMinutes(std::string_view text);
 std::optional<std::int32_t> ParseDurationMinutes(std::string_view text);
 
 /// The counts as a CSV text ReadCounts reads back with the same separator: a header, then the
-/// clock time of each interval ("07:15", "Day 2 07:15" in a week) and its count, separated by a
+/// clock time of each interval ("07:15", "Tue 07:15" in a week) and its count, separated by a
 /// comma, or by a semicolon where the comma is the decimal separator (as spreadsheets there do).
 std::string WriteCounts(const DayDemand& demand, DecimalSeparator decimalSeparator);
 
 /// A minute from midnight of the first day as a clock time: "21:30", "06:15 +1 day",
 /// "06:15 +2 days". Minutes are rounded to the nearest whole minute.
 std::string ClockTimeText(double minute);
+
+/// The days of a week of counts, which starts on a Monday, as the program's English texts
+/// abbreviate them.
+inline constexpr const char* kWeekdayAbbreviations[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+/// A minute from midnight of a week's Monday as that day's time, "Tue 07:30"; past the week's
+/// end "Mon 03:00 +1 week". Minutes are rounded to the nearest whole minute.
+std::string WeekTimeText(double minute);
+
+/// A minute of a day's counts (ClockTimeText) or a week's (WeekTimeText): the one notation for
+/// a time of the counts in results, tables, files and errors.
+std::string ProfileTimeText(double minute, bool week);
 
 /// Minutes as hours and minutes, "4:30" (HoursMinutesText of minutes / 60).
 std::string DurationText(double minutes);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ClosureTrials.h"
+#include "CountsText.h"
 #include "NumberText.h"
 
 namespace zorvanta {
@@ -117,8 +118,10 @@ std::optional<std::string> ValidateDay(const DayDemand& demand, const DayClosure
                    " is not from 0 to 1000000 vehicles";
     }
     if (closure.StartMinute < 0 || closure.StartMinute >= minutes)
-        return "Start: minute " + Whole(closure.StartMinute) + " is not within the profile (0 to " +
-               Whole(minutes - 1) + ")";
+        return "Start: " + (closure.StartMinute < 0 ? "minute " + Whole(closure.StartMinute)
+                                                     : ProfileTimeText(closure.StartMinute, true)) +
+               " is not within " + (minutes == kMinutesPerDay ? "a day's counts (00:00 to 23:59)"
+                                                               : "a week's counts (Mon 00:00 to Sun 23:59)");
     if (closure.DurationMinutes < 0 || closure.DurationMinutes > kMinutesPerWeek)
         return "Duration: " + Whole(closure.DurationMinutes) + " minutes is not from 0 to 10080";
     if (closure.OpenCapacity < 1)

@@ -40,7 +40,8 @@ QVariant CountsTableModel::data(const QModelIndex& index, int role) const
     const auto row = static_cast<std::size_t>(index.row());
     if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole) {
         if (index.column() == 0)
-            return QString::fromStdString(ClockTimeText(static_cast<double>(row) * demand_.IntervalMinutes));
+            return QString::fromStdString(ProfileTimeText(static_cast<double>(row) * demand_.IntervalMinutes,
+                                                              ProfileMinutes(demand_) > kMinutesPerDay));
         return QString::fromStdString(WholeNumberText(demand_.Counts[row]));
     }
     if (role == Qt::TextAlignmentRole)

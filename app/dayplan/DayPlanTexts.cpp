@@ -84,11 +84,11 @@ DayClosure ReadDayClosure(const DayClosureFieldTexts& texts, DecimalSeparator de
 
 QString StartFieldText(std::int32_t minute)
 {
-    const QString clock = Text(ClockTimeText(minute % kMinutesPerDay));
-    return minute >= kMinutesPerDay ? QString::number(minute / kMinutesPerDay + 1) + QLatin1Char(' ') + clock : clock;
+    return Text(ProfileTimeText(minute, minute >= kMinutesPerDay));
 }
 
-QList<ResultRow> DayResultRows(const DayCheck& check, const ClosureSettings& settings, DecimalSeparator separator)
+QList<ResultRow> DayResultRows(const DayCheck& check, bool week, const ClosureSettings& settings,
+                               DecimalSeparator separator)
 {
     const ClosureLimits& limits = settings.Limits;
     QList<ResultRow> rows;
@@ -97,7 +97,7 @@ QList<ResultRow> DayResultRows(const DayCheck& check, const ClosureSettings& set
     else if (check.LongestQueueVehicles == 0.0)
         rows.push_back({QStringLiteral("Queue"), QStringLiteral("no queue forms")});
     else
-        rows.push_back({QStringLiteral("Queue"), QStringLiteral("clears at ") + Text(ClockTimeText(check.ClearedAtMinute)),
+        rows.push_back({QStringLiteral("Queue"), QStringLiteral("clears at ") + Text(ProfileTimeText(check.ClearedAtMinute, week)),
                         QStringLiteral("clears at minute ") + Text(RealNumberText(check.ClearedAtMinute, separator))});
     rows.push_back(MeasureRow(QStringLiteral("Longest queue"),
                               RoundedMeasureTexts(check.LongestQueueVehicles, 0, QStringLiteral("vehicles"), separator)));
@@ -159,16 +159,16 @@ std::vector<CountColumnChoice> CountColumnChoices(const std::vector<std::string>
     return choices;
 }
 
-QString StartRangesText(const std::vector<std::int32_t>& starts, std::int32_t stepMinutes)
+QString StartRangesText(const std::vector<std::int32_t>& starts, std::int32_t stepMinutes, bool week)
 {
     QStringList ranges;
     for (std::size_t first = 0; first < starts.size();) {
         std::size_t last = first;
         while (last + 1 < starts.size() && starts[last + 1] == starts[last] + stepMinutes)
             ++last;
-        QString range = Text(ClockTimeText(starts[first]));
+        QString range = Text(ProfileTimeText(starts[first], week));
         if (last > first)
-            range += QStringLiteral(" to ") + Text(ClockTimeText(starts[last]));
+            range += QStringLiteral(" to ") + Text(ProfileTimeText(starts[last], week));
         ranges << range;
         first = last + 1;
     }

@@ -22,7 +22,7 @@ namespace zorvanta {
 const FieldTable<StudyDayClosure>& DayClosureFields();
 
 /// The texts of the closure's fields, as typed, in the form's order: start ("21:00", or
-/// "3 21:00" on the third day of a week), duration ("8:00" or "8"), the capacities [veh/h] and
+/// "Wed 21:00" in a week), duration ("8:00" or "8"), the capacities [veh/h] and
 /// the drop [%].
 using DayClosureFieldTexts = FieldTexts;
 
@@ -37,13 +37,13 @@ DayClosure ReadDayClosure(const DayClosureFieldTexts& texts, DecimalSeparator de
 DayClosureFieldTexts DayClosureFieldTextsOf(const StudyDayClosure& closure, DecimalSeparator decimalSeparator);
 StudyDayClosure ReadStudyDayClosure(const DayClosureFieldTexts& texts, DecimalSeparator decimalSeparator);
 
-/// A minute of the profile as the Start field takes it: "21:00", or "3 07:30" on the third day.
+/// A minute of the profile as the Start field takes it: "21:00", or "Wed 07:30" in a week.
 QString StartFieldText(std::int32_t minute);
 
 /// The check in words, as the lane closure check writes its own: when the queue clears (clock
-/// time, "+1 day" past midnight), its measures rounded for reading with the full values kept, a
+/// time, "+1 day" past midnight, the day's name in a week), its measures rounded for reading with the full values kept, a
 /// verdict per applied limit, overall, and the road-user delay cost when a value of time is given.
-QList<ResultRow> DayResultRows(const DayCheck& check, const ClosureSettings& settings,
+QList<ResultRow> DayResultRows(const DayCheck& check, bool week, const ClosureSettings& settings,
                                DecimalSeparator decimalSeparator);
 
 /// The closure on each counted day of a station's design day: "The closure passes on 35 of 38
@@ -57,8 +57,9 @@ struct CountColumnChoice {
 };
 std::vector<CountColumnChoice> CountColumnChoices(const std::vector<std::string>& columns);
 
-/// Start minutes, in steps of `stepMinutes`, as clock ranges: "21:00 to 23:30; 02:00".
-QString StartRangesText(const std::vector<std::int32_t>& starts, std::int32_t stepMinutes);
+/// Start minutes, in steps of `stepMinutes`, as clock ranges: "21:00 to 23:30; 02:00", in a
+/// week "Mon 21:00 to Tue 02:00".
+QString StartRangesText(const std::vector<std::int32_t>& starts, std::int32_t stepMinutes, bool week);
 
 /// The site and limits in one line, as the day plan shows the lane closure check's setting.
 QString SiteAndLimitsText(const ClosureSettings& settings, DecimalSeparator decimalSeparator);

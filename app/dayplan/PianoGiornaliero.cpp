@@ -262,7 +262,7 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
     });
     connect(useBestStart_, &QPushButton::clicked, this, [this] {
         if (plan_.Windows && plan_.Windows->LeastDelayStart)
-            UseFieldTexts({{start_, StartFieldText(*plan_.Windows->LeastDelayStart)}},
+            UseFieldTexts({{start_, TimeText(*plan_.Windows->LeastDelayStart)}},
                           QStringLiteral("Use the least-delay start"));
     });
 
@@ -361,6 +361,11 @@ TPianoGiornaliero::Plan TPianoGiornaliero::Compute(const DayDemand& demand, Sour
     plan.Closure = ReadDayClosure(plan.Fields, decimalSeparator_);
     if (demand.Counts.empty())
         return plan;
+    // Quoted as typed: a week's start in a day's counts is the user's text, not a minute.
+    if (plan.Closure.StartMinute >= ProfileMinutes(demand) && ProfileMinutes(demand) == kMinutesPerDay)
+        throw ConversionError(QStringLiteral("Start: '%1' is not within a day's counts (00:00 to 23:59)")
+                                  .arg(plan.Fields.value(FieldIndex(DayClosureFields(), QStringLiteral("Inizio"))).trimmed())
+                                  .toStdString());
     if (const std::optional<std::string> error = ValidateDay(demand, plan.Closure, plan.Settings.Site))
         throw ConversionError(*error);
     const ClosureSite& site = plan.Settings.Site;
@@ -503,8 +508,8 @@ void TPianoGiornaliero::ShowResults()
         longest_->setAccessibleName(QString());
         // Empty charts that already say what they will show.
         demandChart_->SetContents(DayDemandChart(DayDemand{60, {}}, plan_.Closure));
-        curvesChart_->SetContents(DayCurvesChart({}));
-        queueChart_->SetContents(DayQueueChart({}, settings.Site, settings.Limits));
+        curvesChart_->SetContents(DayCurvesChart({}, false));
+        queueChart_->SetContents(DayQueueChart({}, false, settings.Site, settings.Limits));
         for (ChartView* chart : {demandChart_, curvesChart_, queueChart_})
             chart->SetReadoutSource({});
         return;
@@ -520,7 +525,7 @@ void TPianoGiornaliero::ShowResults()
                      (countsChange_.isEmpty() ? QString() : QLatin1Char(' ') + countsChange_));
     status_->setToolTip(status_->text());
     const QList<ResultRow> rows =
-        DayResultRows(*plan_.Check, settings, decimalSeparator_) + CountedDayRows(plan_.DayVerdicts, decimalSeparator_);
+        DayResultRows(*plan_.Check, IsWeek(), settings, decimalSeparator_) + CountedDayRows(plan_.DayVerdicts, decimalSeparator_);
     results_->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         auto* label = new QTableWidgetItem(rows[row].Label);
@@ -542,17 +547,18 @@ void TPianoGiornaliero::ShowResults()
     const DayClosure closure = plan_.Closure;
     const ClosureSite site = settings.Site;
     const std::vector<DayCurvePoint> curves = plan_.Curves;
+    const bool week = IsWeek();
     demandChart_->SetContents(DayDemandChart(demand, closure, plan_.CountedDays));
     demandChart_->SetReadoutSource([shownDemand, closure](double hour, double, DecimalSeparator) {
         return DayDemandReadout(shownDemand, closure, hour);
     });
-    curvesChart_->SetContents(DayCurvesChart(curves));
-    curvesChart_->SetReadoutSource([curves](double hour, double, DecimalSeparator separator) {
-        return DayCurvesReadout(curves, hour, separator);
+    curvesChart_->SetContents(DayCurvesChart(curves, week));
+    curvesChart_->SetReadoutSource([curves, week](double hour, double, DecimalSeparator separator) {
+        return DayCurvesReadout(curves, week, hour, separator);
     });
-    queueChart_->SetContents(DayQueueChart(curves, site, settings.Limits));
-    queueChart_->SetReadoutSource([curves, site](double hour, double, DecimalSeparator) {
-        return DayQueueReadout(curves, site, hour);
+    queueChart_->SetContents(DayQueueChart(curves, week, site, settings.Limits));
+    queueChart_->SetReadoutSource([curves, week, site](double hour, double, DecimalSeparator) {
+        return DayQueueReadout(curves, week, site, hour);
     });
 }
 
@@ -605,13 +611,13 @@ void TPianoGiornaliero::ShowClosureMap()
     } else if (windows.PermittedStarts.size() == windows.LongestPassingMinutes.size()) {
         permitted_->setText(QStringLiteral("A closure of ") + duration +
                             QStringLiteral(" may start at any time. Least delay: from ") +
-                            Text(ClockTimeText(*windows.LeastDelayStart)) + QStringLiteral(" (") +
+                            TimeText(*windows.LeastDelayStart) + QStringLiteral(" (") +
                             Text(FixedNumberText(windows.LeastDelayVehicleHours, 1, decimalSeparator_)) +
                             QStringLiteral(" veh-h)."));
     } else {
         permitted_->setText(QStringLiteral("A closure of ") + duration + QStringLiteral(" may start at ") +
-                            StartRangesText(windows.PermittedStarts, windows.StepMinutes) +
-                            QStringLiteral(". Least delay: from ") + Text(ClockTimeText(*windows.LeastDelayStart)) +
+                            StartRangesText(windows.PermittedStarts, windows.StepMinutes, IsWeek()) +
+                            QStringLiteral(". Least delay: from ") + TimeText(*windows.LeastDelayStart) +
                             QStringLiteral(" (") +
                             Text(FixedNumberText(windows.LeastDelayVehicleHours, 1, decimalSeparator_)) +
                             QStringLiteral(" veh-h)."));
@@ -704,8 +710,8 @@ void TPianoGiornaliero::ReadCountsText(const QString& text)
     // The counts outside the pasted range stay as they were: say which ones changed.
     Apply(std::move(demand), QStringLiteral("Paste"), QStringLiteral("%1 counts pasted into %2%3.")
                                  .arg(values.size())
-                                 .arg(Text(ClockTimeText(minuteOf(first))))
-                                 .arg(last > first ? QStringLiteral(" to ") + Text(ClockTimeText(minuteOf(last))) : QString()));
+                                 .arg(TimeText(minuteOf(first)))
+                                 .arg(last > first ? QStringLiteral(" to ") + TimeText(minuteOf(last)) : QString()));
 }
 
 void TPianoGiornaliero::Incolla_BTNClick()
@@ -815,12 +821,22 @@ void TPianoGiornaliero::Salva_conteggi_BTNClick()
     });
 }
 
+bool TPianoGiornaliero::IsWeek() const
+{
+    return ProfileMinutes(Demand()) > kMinutesPerDay;
+}
+
+QString TPianoGiornaliero::TimeText(double minute) const
+{
+    return Text(ProfileTimeText(minute, IsWeek()));
+}
+
 QList<ResultRow> TPianoGiornaliero::CopiedRows() const
 {
     const DayClosure& closure = plan_.Closure;
     // The drop as typed: its hundredth may not give the same percent back.
     const QString drop = plan_.Fields.value(FieldIndex(DayClosureFields(), QStringLiteral("Calo_capacita"))).trimmed();
-    QList<ResultRow> rows{{QStringLiteral("Start"), Text(ClockTimeText(closure.StartMinute))},
+    QList<ResultRow> rows{{QStringLiteral("Start"), TimeText(closure.StartMinute)},
                           {QStringLiteral("Duration"), Text(DurationText(closure.DurationMinutes)) + QStringLiteral(" h")},
                           {QStringLiteral("Open capacity"), Text(WholeNumberText(closure.OpenCapacity)) + QStringLiteral(" veh/h")},
                           {QStringLiteral("Closure capacity"), Text(WholeNumberText(closure.ClosureCapacity)) + QStringLiteral(" veh/h")},
@@ -830,7 +846,7 @@ QList<ResultRow> TPianoGiornaliero::CopiedRows() const
         rows.push_back({QStringLiteral("Counts"), plan_.CountsSource->Description});
     if (!plan_.Check)
         return rows;
-    for (const ResultRow& row : DayResultRows(*plan_.Check, plan_.Settings, decimalSeparator_) +
+    for (const ResultRow& row : DayResultRows(*plan_.Check, IsWeek(), plan_.Settings, decimalSeparator_) +
                                     CountedDayRows(plan_.DayVerdicts, decimalSeparator_))
         rows.push_back({row.Label, ExactValue(row)});
     rows.push_back({QStringLiteral("Longest closure from this start"), longest_->text()});

@@ -190,6 +190,10 @@ private:
     std::optional<DayDemand> ChosenCounts(const CountsFile& file) const;
     void ShowResults();
     QList<ResultRow> CopiedRows() const;
+    /// True while the counts are a week's, whose times name their day ("Tue 07:30").
+    bool IsWeek() const;
+    /// A minute of the counts in the program's one notation (ProfileTimeText).
+    QString TimeText(double minute) const;
 
     DecimalSeparator decimalSeparator_;
     Hooks hooks_;

@@ -64,6 +64,8 @@ struct ChartContents {
     /// Without XTicks: the bottom axis is hours from midnight of the first day, ticked as clock
     /// times (ClockTickText) at any zoom.
     bool XClockHours = false;
+    /// With XClockHours, the hours are a week's from Monday: ticks name the day ("Tue 06:00").
+    bool XClockWeek = false;
     /// The legend in rows below the plot, the plot keeping the chart's width; else a column at
     /// its right.
     bool LegendBelow = false;

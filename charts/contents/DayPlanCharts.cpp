@@ -20,7 +20,15 @@ constexpr std::uint32_t kCountedGrey = 0xFFA8A8A8;
 
 std::string Whole(double value) { return FixedNumberText(value, 0); }
 
-std::string Clock(double hour) { return ClockTimeText(hour * 60.0); }
+/// A time of the counts in the one notation of the program ("07:15", "Tue 07:15").
+std::string Clock(double hour, bool week) { return ProfileTimeText(hour * 60.0, week); }
+
+bool IsWeek(const DayDemand& demand) { return ProfileMinutes(demand) > kMinutesPerDay; }
+
+bool IsWeekMap(const ClosureWindows& windows)
+{
+    return static_cast<double>(windows.LongestPassingMinutes.size()) * windows.StepMinutes > kMinutesPerDay;
+}
 
 ChartSeries Line(const std::string& title, std::uint32_t color, std::vector<ChartPoint> points,
                  LineDash dash = LineDash::Solid, int width = 1)
@@ -106,6 +114,7 @@ ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure,
     ChartContents contents{"Domanda - Demand", kBlack, !demand.Counts.empty(), {}};
     contents.LegendBelow = true;
     contents.XClockHours = true;
+    contents.XClockWeek = IsWeek(demand);
     contents.XLabel = "Ora - Hour";
     contents.YLabel = "Veicoli/h";
     if (demand.Counts.empty())
@@ -163,7 +172,8 @@ std::optional<HoverReadout> DayDemandReadout(const DayDemand& demand, const DayC
     const bool closed = intoClosure < closure.DurationMinutes ||
                         (closure.DurationMinutes > minutes && closure.DurationMinutes > 0);
     HoverReadout readout{hour, {{hour, flow, kDemandBlue}}, {}};
-    readout.Lines.push_back(ClockTimeText(from) + " to " + ClockTimeText(from + demand.IntervalMinutes) + ": " +
+    const bool week = IsWeek(demand);
+    readout.Lines.push_back(ProfileTimeText(from, week) + " to " + ProfileTimeText(from + demand.IntervalMinutes, week) + ": " +
                             WholeNumberText(demand.Counts[*index]) + " vehicles");
     readout.Lines.push_back("Demand " + Whole(flow) + " veh/h, capacity " +
                             WholeNumberText(closed ? closure.ClosureCapacity : closure.OpenCapacity) + " veh/h" +
@@ -171,11 +181,12 @@ std::optional<HoverReadout> DayDemandReadout(const DayDemand& demand, const DayC
     return readout;
 }
 
-ChartContents DayCurvesChart(const std::vector<DayCurvePoint>& curves)
+ChartContents DayCurvesChart(const std::vector<DayCurvePoint>& curves, bool week)
 {
     ChartContents contents{"Veicoli - Arriving and leaving", kBlack, !curves.empty(), {}};
     contents.LegendBelow = true;
     contents.XClockHours = true;
+    contents.XClockWeek = week;
     contents.XLabel = "Ora - Hour";
     std::vector<ChartPoint> arrived;
     std::vector<ChartPoint> departed;
@@ -188,26 +199,27 @@ ChartContents DayCurvesChart(const std::vector<DayCurvePoint>& curves)
     return contents;
 }
 
-std::optional<HoverReadout> DayCurvesReadout(const std::vector<DayCurvePoint>& curves, double hour,
+std::optional<HoverReadout> DayCurvesReadout(const std::vector<DayCurvePoint>& curves, bool week, double hour,
                                              DecimalSeparator decimalSeparator)
 {
     const std::optional<DayCurvePoint> at = CurvesAt(curves, hour * 60.0);
     if (!at)
         return std::nullopt;
     HoverReadout readout{hour, {{hour, at->Arrived, kGreen}, {hour, at->Departed, kBlue}}, {}};
-    readout.Lines.push_back("Time " + Clock(hour));
+    readout.Lines.push_back("Time " + Clock(hour, week));
     readout.Lines.push_back("Arrived " + FixedNumberText(at->Arrived, 1, decimalSeparator) + ", left " +
                             FixedNumberText(at->Departed, 1, decimalSeparator));
     readout.Lines.push_back("Queue " + FixedNumberText(at->Arrived - at->Departed, 1, decimalSeparator) + " vehicles");
     return readout;
 }
 
-ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, const ClosureSite& site,
+ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, bool week, const ClosureSite& site,
                             const ClosureLimits& limits)
 {
     ChartContents contents{"Coda - Queue", kBlack, !curves.empty(), {}};
     contents.LegendBelow = true;
     contents.XClockHours = true;
+    contents.XClockWeek = week;
     contents.XLabel = "Ora - Hour";
     contents.YLabel = "Metri";
     if (curves.empty())
@@ -228,20 +240,21 @@ ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, const Clos
     return contents;
 }
 
-std::optional<HoverReadout> DayQueueReadout(const std::vector<DayCurvePoint>& curves, const ClosureSite& site,
-                                            double hour)
+std::optional<HoverReadout> DayQueueReadout(const std::vector<DayCurvePoint>& curves, bool week,
+                                            const ClosureSite& site, double hour)
 {
     const std::optional<DayCurvePoint> at = CurvesAt(curves, hour * 60.0);
     if (!at)
         return std::nullopt;
     const double metres = (at->Arrived - at->Departed) * site.MetresPerVehicle / site.Lanes;
-    return HoverReadout{hour, {{hour, metres, kBlue}}, {"Time " + Clock(hour), "Queue " + Whole(metres) + " m"}};
+    return HoverReadout{hour, {{hour, metres, kBlue}}, {"Time " + Clock(hour, week), "Queue " + Whole(metres) + " m"}};
 }
 
 ChartContents ClosureMapChart(const ClosureWindows& windows, const DayClosure& closure)
 {
     ChartContents contents{"Chiusure ammesse - Closure map", kBlack, false, {}};
     contents.XClockHours = true;
+    contents.XClockWeek = IsWeekMap(windows);
     contents.XLabel = "Inizio - Start";
     contents.YLabel = "Ore - Hours";
     if (windows.LongestPassingMinutes.empty())
@@ -256,7 +269,7 @@ ChartContents ClosureMapChart(const ClosureWindows& windows, const DayClosure& c
     // A week's days apart, each named at its start.
     if (profileHours > 24.0) {
         for (int day = 0; day * 24.0 < profileHours; ++day) {
-            contents.XTicks.push_back({day * 24.0, "Day " + std::to_string(day + 1)});
+            contents.XTicks.push_back({day * 24.0, kWeekdayAbbreviations[day % 7]});
             if (day > 0)
                 contents.Series.push_back(
                     Line("Giorno - Day", kDayLine, {{day * 24.0, 0.0}, {day * 24.0, top}}, LineDash::Dot));
@@ -280,7 +293,7 @@ std::optional<HoverReadout> ClosureMapReadout(const ClosureWindows& windows, dou
     const double start = static_cast<double>(*index) * windows.StepMinutes;
     return HoverReadout{hour,
                         {{hour, longest / 60.0, kGreen}},
-                        {"Start " + ClockTimeText(start),
+                        {"Start " + ProfileTimeText(start, IsWeekMap(windows)),
                          longest == 0 ? std::string("No closure meets the limits")
                                       : "Longest closure " + DurationText(longest) + " h"}};
 }

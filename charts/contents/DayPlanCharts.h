@@ -11,7 +11,7 @@
 namespace zorvanta {
 
 /// The day plan's charts, their time axis in hours from midnight of the first day; the read-outs
-/// speak clock times ("07:15", "06:15 +1 day").
+/// speak clock times ("07:15", "06:15 +1 day"), on a week with the day ("Tue 07:15").
 
 /// The demand over the profile as touching bars [vehicles per hour], the open capacity across
 /// it, the closure capacity over the closure, and the closure shaded (wrapped past the end of the
@@ -21,16 +21,16 @@ ChartContents DayDemandChart(const DayDemand& demand, const DayClosure& closure,
 std::optional<HoverReadout> DayDemandReadout(const DayDemand& demand, const DayClosure& closure, double hour);
 
 /// The closure's cumulative arriving and leaving curves (DayClosureCurves).
-ChartContents DayCurvesChart(const std::vector<DayCurvePoint>& curves);
-std::optional<HoverReadout> DayCurvesReadout(const std::vector<DayCurvePoint>& curves, double hour,
+ChartContents DayCurvesChart(const std::vector<DayCurvePoint>& curves, bool week);
+std::optional<HoverReadout> DayCurvesReadout(const std::vector<DayCurvePoint>& curves, bool week, double hour,
                                              DecimalSeparator decimalSeparator);
 
 /// The queue's length [metres] over the closure, with the longest queue allowed and the long-queue
 /// length as lines where those limits are applied.
-ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, const ClosureSite& site,
+ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, bool week, const ClosureSite& site,
                             const ClosureLimits& limits);
-std::optional<HoverReadout> DayQueueReadout(const std::vector<DayCurvePoint>& curves, const ClosureSite& site,
-                                            double hour);
+std::optional<HoverReadout> DayQueueReadout(const std::vector<DayCurvePoint>& curves, bool week,
+                                            const ClosureSite& site, double hour);
 
 /// The closure map: from each start, the longest closure that meets the limits [hours], with the
 /// closure's own start and duration marked, and a week's days told apart.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "CountsText.h"
+
 namespace zorvanta {
 
 namespace {
@@ -103,16 +105,17 @@ double ClockTickStep(double spanHours, int most)
     return std::ceil(spanHours / most / 168.0) * 168.0;
 }
 
-std::string ClockTickText(double hour, double step)
+std::string ClockTickText(double hour, double step, bool week)
 {
     const auto minutes = static_cast<long long>(std::llround(hour * 60.0));
     const long long day = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+    const std::string dayName = week ? kWeekdayAbbreviations[((day % 7) + 7) % 7] : "Day " + std::to_string(day + 1);
     if (step >= 24.0)
-        return "Day " + std::to_string(day + 1);
+        return dayName;
     const int ofDay = static_cast<int>(minutes - day * 1440);
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d", ofDay / 60, ofDay % 60);
-    return text;
+    return week ? dayName + " " + text : std::string(text);
 }
 
 }  // namespace zorvanta

@@ -19,7 +19,8 @@ std::vector<std::string> TickTexts(const std::vector<double>& ticks, double step
 double ClockTickStep(double spanHours, int most);
 
 /// A tick of such an axis as a clock time: "22:00", "00:00" past midnight, "06:30"; on a step
-/// of a day or more, the day it starts ("Day 3").
-std::string ClockTickText(double hour, double step);
+/// of a day or more, the day it starts ("Day 3"). On a week's axis, which starts on a Monday,
+/// the day by its name: "Wed 06:30", "Wed".
+std::string ClockTickText(double hour, double step, bool week);
 
 }  // namespace zorvanta

@@ -72,7 +72,7 @@ void ChartPlot::ShowContents(const ChartContents& contents)
     xAxis->setLabel(QString::fromStdString(contents_.XLabel));
     yAxis->setLabel(QString::fromStdString(contents_.YLabel));
     if (contents_.XTicks.empty()) {
-        xAxis->setTicker(contents_.XClockHours ? QSharedPointer<QCPAxisTicker>(QSharedPointer<ClockTicker>::create(xAxis))
+        xAxis->setTicker(contents_.XClockHours ? QSharedPointer<QCPAxisTicker>(QSharedPointer<ClockTicker>::create(xAxis, contents_.XClockWeek))
                                                : QSharedPointer<QCPAxisTicker>(tickers_.front()));
     } else {
         auto ticks = QSharedPointer<QCPAxisTickerText>::create();

@@ -19,7 +19,8 @@ double ClockTicker::getTickStep(const QCPRange& range)
     int most = kMostTicks;
     if (axis_ != nullptr && axis_->axisRect() != nullptr) {
         const QFontMetrics metrics(axis_->tickLabelFont());
-        const int room = metrics.horizontalAdvance(QStringLiteral("00:00")) + metrics.height();
+        const int room =
+            metrics.horizontalAdvance(week_ ? QStringLiteral("Wed 00:00") : QStringLiteral("00:00")) + metrics.height();
         most = std::clamp(axis_->axisRect()->width() / std::max(room, 1), 1, kMostTicks);
     }
     return ClockTickStep(range.size(), most);
@@ -37,7 +38,7 @@ QVector<double> ClockTicker::createTickVector(double tickStep, const QCPRange& r
 
 QString ClockTicker::getTickLabel(double tick, const QLocale&, QChar, int)
 {
-    return QString::fromStdString(ClockTickText(tick, step_));
+    return QString::fromStdString(ClockTickText(tick, step_, week_));
 }
 
 }  // namespace zorvanta

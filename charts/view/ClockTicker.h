@@ -6,10 +6,10 @@ namespace zorvanta {
 
 /// Ticks of an axis of hours from midnight of the first day, as clock times ("22:00",
 /// "00:00" past midnight), as many as the axis has room for at any zoom (ClockTickStep,
-/// ClockTickText).
+/// ClockTickText); on a week with the day's name ("Tue 06:00").
 class ClockTicker : public QCPAxisTicker {
 public:
-    explicit ClockTicker(const QCPAxis* axis) : axis_(axis) {}
+    ClockTicker(const QCPAxis* axis, bool week) : axis_(axis), week_(week) {}
 
 protected:
     double getTickStep(const QCPRange& range) override;
@@ -18,6 +18,7 @@ protected:
 
 private:
     const QCPAxis* axis_;
+    bool week_;
     double step_ = 1.0;
 };
 

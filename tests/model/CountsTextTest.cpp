@@ -170,7 +170,7 @@ TEST(WriteCounts, ReadsBackTheSameDayOrWeek)
     }
     EXPECT_EQ(WriteCounts({60, std::vector<std::int32_t>(24, 5)}, '.').substr(0, 29), "Time,Count\n00:00,5\n01:00,5\n02");
     EXPECT_EQ(WriteCounts({60, std::vector<std::int32_t>(24, 5)}, ',').substr(0, 19), "Time;Count\n00:00;5\n");
-    EXPECT_NE(WriteCounts({15, std::vector<std::int32_t>(672, 5)}, '.').find("Day 7 23:45,5\n"), std::string::npos);
+    EXPECT_NE(WriteCounts({15, std::vector<std::int32_t>(672, 5)}, '.').find("Sun 23:45,5\n"), std::string::npos);
 }
 
 TEST(ClockTime, MinutesFromMidnightOfTheFirstDay)
@@ -180,6 +180,11 @@ TEST(ClockTime, MinutesFromMidnightOfTheFirstDay)
     EXPECT_EQ(ClockTimeText(1815), "06:15 +1 day");
     EXPECT_EQ(ClockTimeText(2 * 1440 + 375.4), "06:15 +2 days");
     EXPECT_EQ(ClockTimeText(1439.6), "00:00 +1 day");
+    EXPECT_EQ(WeekTimeText(0), "Mon 00:00");
+    EXPECT_EQ(WeekTimeText(1440 + 450), "Tue 07:30");
+    EXPECT_EQ(WeekTimeText(10080 + 180), "Mon 03:00 +1 week") << "cleared past the week's end";
+    EXPECT_EQ(ProfileTimeText(1815, false), "06:15 +1 day");
+    EXPECT_EQ(ProfileTimeText(1815, true), "Tue 06:15");
     EXPECT_EQ(DurationText(270), "4:30");
     EXPECT_EQ(DurationText(70), "1:10") << "ten minutes keep their zero";
     EXPECT_EQ(DurationText(605), "10:05");
@@ -190,7 +195,10 @@ TEST(ClockTime, TypedTimesAndDurations)
     EXPECT_EQ(ParseClockMinutes("21:30"), 1290);
     EXPECT_EQ(ParseClockMinutes(" 7:05 "), 425);
     EXPECT_EQ(ParseClockMinutes("3 07:00"), 2 * 1440 + 420);
-    for (const char* wrong : {"", "24:00", "7:60", "7:5", "8 07:00", "0 07:00", "x", "07-00", "-1:00"})
+    EXPECT_EQ(ParseClockMinutes("Wed 07:00"), 2 * 1440 + 420);
+    EXPECT_EQ(ParseClockMinutes("wednesday 7:00"), 2 * 1440 + 420);
+    EXPECT_EQ(ParseClockMinutes("SUN 23:59"), 6 * 1440 + 1439);
+    for (const char* wrong : {"", "24:00", "7:60", "7:5", "8 07:00", "0 07:00", "x", "07-00", "-1:00", "We 07:00", "Day 07:00"})
         EXPECT_EQ(ParseClockMinutes(wrong), std::nullopt) << wrong;
     EXPECT_EQ(ParseDurationMinutes("4:30"), 270);
     EXPECT_EQ(ParseDurationMinutes("8"), 480);

@@ -167,7 +167,7 @@ TEST(StudyFile, RefusesWhatIsNotAStudyOrAValueItsFieldRefuses)
         {File(R"("day_plan": {"closure": {"capacity_drop_percent": 60}})"),
          "day_plan.closure.capacity_drop_percent: 60 is not a percentage from 0 to 50"},
         {File(R"("day_plan": {"counts": [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1], "closure": {"start_minute": 1440}})"),
-         "day_plan: Start: minute 1440 is not within the profile (0 to 1439)"},
+         "day_plan: Start: Tue 00:00 is not within a day's counts (00:00 to 23:59)"},
         {File(R"("capacity_estimate": {"method": "guess"})"),
          "capacity_estimate.method: \"guess\" is not \"work-zone-hcm7\" or \"short-term-hcm2010\""},
         {File(R"("capacity_estimate": {"lanes_normal": 2, "lanes_open": 3})"),

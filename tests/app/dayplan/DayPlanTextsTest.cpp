@@ -40,7 +40,7 @@ TEST(DayResultRows, MeasuresInWordsWithTheFullValuesKept)
 {
     const ClosureSettings settings{{1, 7.5}, {3000, 24, 1500, 1.2}, 12.5};
     const DayCheck check{400, 3000, 24, 480, 1.2, 1524, true};
-    const QList<ResultRow> rows = DayResultRows(check, settings, '.');
+    const QList<ResultRow> rows = DayResultRows(check, false, settings, '.');
     QStringList shown;
     for (const ResultRow& row : rows)
         shown << row.Label + ": " + row.Value;
@@ -51,7 +51,7 @@ TEST(DayResultRows, MeasuresInWordsWithTheFullValuesKept)
                                   "Road-user delay cost: 6000"}));
     EXPECT_EQ(ExactValue(rows[0]), "clears at minute 1524");
     const DayCheck endless{INFINITY, INFINITY, INFINITY, INFINITY, INFINITY, INFINITY, false};
-    EXPECT_EQ(DayResultRows(endless, settings, '.')[0].Value, "never clears within two weeks of the start");
+    EXPECT_EQ(DayResultRows(endless, false, settings, '.')[0].Value, "never clears within two weeks of the start");
 }
 
 TEST(SiteAndLimits, InOneLine)
@@ -65,9 +65,9 @@ TEST(SiteAndLimits, InOneLine)
 
 TEST(StartRanges, ConsecutiveStartsJoinIntoClockRanges)
 {
-    EXPECT_EQ(StartRangesText({0, 15, 30, 120, 1320, 1335}, 15), "00:00 to 00:30; 02:00; 22:00 to 22:15");
-    EXPECT_EQ(StartRangesText({1440 + 60}, 60), "01:00 +1 day");
-    EXPECT_EQ(StartRangesText({}, 60), "");
+    EXPECT_EQ(StartRangesText({0, 15, 30, 120, 1320, 1335}, 15, false), "00:00 to 00:30; 02:00; 22:00 to 22:15");
+    EXPECT_EQ(StartRangesText({1380, 1440, 1500}, 60, true), "Mon 23:00 to Tue 01:00");
+    EXPECT_EQ(StartRangesText({}, 60, false), "");
 }
 
 }  // namespace

@@ -287,7 +287,7 @@ TEST_F(DayPlanWindowTest, ACountsChangeTheNewStartRefusesLeavesTheOldCountsWhole
         week += QString::number(hour % 24 < 6 ? 300 : 1200) + "\n";
     QGuiApplication::clipboard()->setText(week);
     Press("Incolla_BTN");
-    Child<QLineEdit>("Inizio_TXT")->setText("5 07:00");
+    Child<QLineEdit>("Inizio_TXT")->setText("Fri 07:00");
     QTest::keyClick(Child<QLineEdit>("Inizio_TXT"), Qt::Key_Return);
     ASSERT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
     const QString status = Child<QLabel>("Stato_LAB")->text();
@@ -298,7 +298,7 @@ TEST_F(DayPlanWindowTest, ACountsChangeTheNewStartRefusesLeavesTheOldCountsWhole
                                           "100\n100\n100\n100\n100\n100\n100\n100\n100\n100\n100\n100\n");
     Press("Incolla_BTN");
     ASSERT_EQ(main.reports.size(), 1);
-    EXPECT_TRUE(main.reports.front().startsWith("Start: ")) << main.reports.front().toStdString();
+    EXPECT_EQ(main.reports.front(), "Start: 'Fri 07:00' is not within a day's counts (00:00 to 23:59)") << "as typed";
     EXPECT_EQ(window->Demand().Counts.size(), 168u);
     EXPECT_EQ(Child<QTableView>("Conteggi_TXT")->model()->rowCount(), 168);
     EXPECT_EQ(Child<QLabel>("Stato_LAB")->text(), status);
@@ -531,7 +531,7 @@ TEST_F(DayPlanWindowTest, PastesReplaceAnotherIntervalAndUseWritesTheDayOfAWeek)
     Settle();
     Press("Usa_Inizio_migliore_BTN");
     EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
-    EXPECT_EQ(Child<QLineEdit>("Inizio_TXT")->text(), "3 02:00");
+    EXPECT_EQ(Child<QLineEdit>("Inizio_TXT")->text(), "Wed 02:00");
     EXPECT_EQ(window->LastCheck()->LongestQueueVehicles, 0.0);
 }
 

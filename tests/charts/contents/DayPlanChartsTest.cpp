@@ -45,19 +45,19 @@ TEST(DayQueueChart, DrawsTheLimitLinesOfTheLimitsApplied)
     const ClosureSite site{1, 7.5};
     const auto titles = [&](const ClosureLimits& limits) {
         std::vector<std::string> names;
-        for (const ChartSeries& series : DayQueueChart(curves, site, limits).Series)
+        for (const ChartSeries& series : DayQueueChart(curves, false, site, limits).Series)
             names.push_back(series.Title);
         return names;
     };
     EXPECT_EQ(titles({3200, 0, 0, 0}), (std::vector<std::string>{"Coda - Queue", "Massima - Longest allowed"})) << "the queue limit only";
     EXPECT_EQ(titles({0, 20, 0, 0}), (std::vector<std::string>{"Coda - Queue"})) << "a wait limit draws no line";
     EXPECT_EQ(titles({0, 0, 1600, 2}), (std::vector<std::string>{"Coda - Queue", "Lunga - Long queue"}));
-    EXPECT_FALSE(DayQueueChart({}, site, {3200, 0, 0, 0}).LegendVisible) << "no empty legend box";
-    EXPECT_FALSE(DayCurvesChart({}).LegendVisible);
+    EXPECT_FALSE(DayQueueChart({}, false, site, {3200, 0, 0, 0}).LegendVisible) << "no empty legend box";
+    EXPECT_FALSE(DayCurvesChart({}, false).LegendVisible);
     EXPECT_FALSE(DayDemandChart(DayDemand{60, {}}, kPastMidnight).LegendVisible);
-    EXPECT_TRUE(DayQueueChart(curves, site, {3200, 0, 0, 0}).LegendVisible);
+    EXPECT_TRUE(DayQueueChart(curves, false, site, {3200, 0, 0, 0}).LegendVisible);
     // Its line stands at the limit, across the whole queue.
-    const ChartSeries limit = DayQueueChart(curves, site, {3200, 0, 0, 0}).Series[1];
+    const ChartSeries limit = DayQueueChart(curves, false, site, {3200, 0, 0, 0}).Series[1];
     EXPECT_EQ(limit.Points.front().Y, 3200.0);
     EXPECT_EQ(limit.Points.back().Y, 3200.0);
 }
@@ -66,8 +66,8 @@ TEST(DayPlanCharts, SeriesNamedInBothLanguagesOnAClockAxisWithTheLegendBelow)
 {
     const std::vector<DayCurvePoint> curves = DayClosureCurves(kDay, kPastMidnight);
     const ClosureSite site{1, 7.5};
-    for (const ChartContents& chart : {DayDemandChart(kDay, kPastMidnight, {kDay}), DayCurvesChart(curves),
-                                       DayQueueChart(curves, site, {3200, 0, 1600, 2})}) {
+    for (const ChartContents& chart : {DayDemandChart(kDay, kPastMidnight, {kDay}), DayCurvesChart(curves, false),
+                                       DayQueueChart(curves, false, site, {3200, 0, 1600, 2})}) {
         EXPECT_TRUE(chart.XClockHours) << chart.Title;
         EXPECT_TRUE(chart.LegendBelow) << chart.Title << ": the plot keeps the chart's width";
         for (const ChartSeries& series : chart.Series)
@@ -89,14 +89,14 @@ TEST(DayPlanReadouts, SpeakClockTimes)
 
     // 4 hours at 200 over: 800 vehicles, gone 48 minutes after 02:00.
     const std::vector<DayCurvePoint> curves = DayClosureCurves(kDay, kPastMidnight);
-    const std::optional<HoverReadout> atMidnight = DayCurvesReadout(curves, 24.0, ',');
+    const std::optional<HoverReadout> atMidnight = DayCurvesReadout(curves, false, 24.0, ',');
     ASSERT_TRUE(atMidnight.has_value());
     EXPECT_EQ(atMidnight->Lines[0], "Time 00:00 +1 day");
     EXPECT_EQ(atMidnight->Lines[1], "Arrived 2000,0, left 1600,0");
     EXPECT_EQ(atMidnight->Lines[2], "Queue 400,0 vehicles");
     EXPECT_EQ(atMidnight->Markers.size(), 2u);
-    EXPECT_EQ(DayQueueReadout(curves, {2, 7.5}, 26.0)->Lines[1], "Queue 3000 m") << "800 vehicles in 2 lanes";
-    EXPECT_FALSE(DayCurvesReadout(curves, 27.0, '.').has_value()) << "past 02:48 the analysis has ended";
+    EXPECT_EQ(DayQueueReadout(curves, false, {2, 7.5}, 26.0)->Lines[1], "Queue 3000 m") << "800 vehicles in 2 lanes";
+    EXPECT_FALSE(DayCurvesReadout(curves, false, 27.0, '.').has_value()) << "past 02:48 the analysis has ended";
 
     const ClosureWindows windows(kDay, kPastMidnight, {2, 7.5}, {3000, 0, 0, 0});
     const ChartContents map = ClosureMapChart(windows, kPastMidnight);
@@ -114,7 +114,10 @@ TEST(DayPlanReadouts, SpeakClockTimes)
                                                   kPastMidnight);
     ASSERT_EQ(weekMap.XTicks.size(), 7u);
     EXPECT_EQ(weekMap.XTicks[2].X, 48.0);
-    EXPECT_EQ(weekMap.XTicks[2].Label, "Day 3");
+    EXPECT_EQ(weekMap.XTicks[2].Label, "Wed");
+    EXPECT_TRUE(weekMap.XClockWeek);
+    EXPECT_EQ(DayCurvesReadout(curves, true, 24.0, '.')->Lines[0], "Time Tue 00:00") << "a week names the day";
+    EXPECT_EQ(DayDemandReadout(week, kPastMidnight, 24 * 4 + 7.5)->Lines[0], "Fri 07:00 to Fri 08:00: 1000 vehicles");
     EXPECT_EQ(weekMap.Series.size(), 3u + 6u) << "a line where each day after the first begins";
     const std::optional<HoverReadout> at22 = ClosureMapReadout(windows, 22.5);
     ASSERT_TRUE(at22.has_value());

@@ -75,13 +75,15 @@ TEST(ClockTicks, HoursFromMidnightReadAsClockTimes)
     const struct {
         double Hour;
         double Step;
+        bool Week;
         const char* Text;
     } cases[] = {
-        {22, 2, "22:00"}, {24, 2, "00:00"}, {26, 2, "02:00"}, {6.5, 0.5, "06:30"},
-        {103, 1, "07:00"}, {48, 24, "Day 3"}, {0, 24, "Day 1"}, {-1, 1, "23:00"},
+        {22, 2, false, "22:00"},  {24, 2, false, "00:00"}, {26, 2, false, "02:00"},   {6.5, 0.5, false, "06:30"},
+        {0, 24, false, "Day 1"},  {-1, 1, false, "23:00"}, {103, 1, true, "Fri 07:00"}, {48, 24, true, "Wed"},
+        {24, 6, true, "Tue 00:00"}, {168 + 6, 6, true, "Mon 06:00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ClockTickText(c.Hour, c.Step), c.Text) << c.Hour;
+        EXPECT_EQ(ClockTickText(c.Hour, c.Step, c.Week), c.Text) << c.Hour;
 }
 
 }  // namespace
