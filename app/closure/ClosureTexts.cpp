@@ -45,8 +45,10 @@ ResultRow QueueRow(const QueueInputs& inputs, const QueueResults& results, Decim
     if (inputs.Capacity <= 0)
         return {label, QStringLiteral("the queue never clears: the road serves no vehicles")};
     const QString clears = QStringLiteral("clears at hour ");
-    return {label, clears + QString::fromStdString(HoursMinutesText(results.EndTime)),
-            clears + Real(results.EndTime, separator)};
+    const QString hours = QString::fromStdString(HoursMinutesText(results.EndTime));
+    return {label, clears + hours, clears + Real(results.EndTime, separator),
+            {hours, QStringLiteral("h:mm"), Fixed(results.EndTime * 60.0, 0, separator),
+             QStringLiteral("Queue clears at hour")}};
 }
 
 /// Why every value of a range passes, judged at its far end.
@@ -91,12 +93,12 @@ ClosureMeasureTexts RoundedMeasureTexts(double value, int decimals, const QStrin
     if (std::isinf(value))
         return {exact, exact};
     const QString shown = Fixed(value, decimals, separator);
-    return {unit.isEmpty() ? shown : shown + QLatin1Char(' ') + unit, exact};
+    return {unit.isEmpty() ? shown : shown + QLatin1Char(' ') + unit, exact, {shown, unit}};
 }
 
 ResultRow MeasureRow(const QString& label, const ClosureMeasureTexts& texts)
 {
-    return {label, texts.Shown, texts.Shown == texts.Exact ? QString() : texts.Exact};
+    return {label, texts.Shown, texts.Shown == texts.Exact ? QString() : texts.Exact, texts.Data};
 }
 
 ResultRow OverLongQueueRow(const ClosureLimits& limits, double hours, DecimalSeparator separator)
@@ -107,7 +109,8 @@ ResultRow OverLongQueueRow(const ClosureLimits& limits, double hours, DecimalSep
     const QString exact = ClosureMeasureText(hours, QStringLiteral("h"), separator);
     if (std::isinf(hours))
         return {label, exact};
-    return MeasureRow(label, {QString::fromStdString(HoursMinutesText(hours)) + QStringLiteral(" h"), exact});
+    const QString shown = QString::fromStdString(HoursMinutesText(hours));
+    return MeasureRow(label, {shown + QStringLiteral(" h"), exact, {shown, QStringLiteral("h:mm")}});
 }
 
 QList<ResultRow> VerdictRows(const ClosureLimits& limits, double queueMetres, double waitMinutes,
@@ -201,7 +204,12 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
     const double wait = check.LongestWaitMinutes;
     QList<ResultRow> rows;
     rows.push_back(QueueRow(inputs, results, separator));
-    rows.push_back({QStringLiteral("Longest queue"), ClosureMeasureText(check.LongestQueueVehicles, QStringLiteral("vehicles"), separator)});
+    rows.push_back(MeasureRow(QStringLiteral("Longest queue"),
+                              {ClosureMeasureText(check.LongestQueueVehicles, QStringLiteral("vehicles"), separator),
+                               ClosureMeasureText(check.LongestQueueVehicles, QStringLiteral("vehicles"), separator),
+                               std::isinf(check.LongestQueueVehicles)
+                                   ? ResultData{}
+                                   : ResultData{Real(check.LongestQueueVehicles, separator), QStringLiteral("vehicles")}}));
     if (std::isinf(metres)) {
         rows.push_back({QStringLiteral("Queue length"), ClosureMeasureText(metres, QStringLiteral("m"), separator)});
     } else {
@@ -209,7 +217,7 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
         const ClosureMeasureTexts inMiles = RoundedMeasureTexts(miles, 2, QStringLiteral("mi"), separator);
         rows.push_back(MeasureRow(QStringLiteral("Queue length"),
                                   {inMetres.Shown + QStringLiteral(" (") + inMiles.Shown + QLatin1Char(')'),
-                                   inMetres.Exact + QStringLiteral(" (") + inMiles.Exact + QLatin1Char(')')}));
+                                   inMetres.Exact + QStringLiteral(" (") + inMiles.Exact + QLatin1Char(')'), inMetres.Data}));
     }
     rows.push_back(MeasureRow(QStringLiteral("Longest wait"), RoundedMeasureTexts(wait, 1, QStringLiteral("min"), separator)));
     rows.push_back(OverLongQueueRow(limits, check.HoursOverLongQueue, separator));
@@ -221,27 +229,37 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
     return rows;
 }
 
+QList<ResultRow> ClosureAnswerRows(const QueueInputs& inputs, const ClosureSettings& settings,
+                                   const ClosureAnswers& answers)
+{
+    // A bound as a number and its unit; the end of a range in words, with why any value passes.
+    const auto answer = [&](const QString& label, bool bound, std::int32_t value, const QString& unit,
+                            const QString& any, QueueInputs atEnd) -> ResultRow {
+        if (!bound)
+            return {label, any + WhyAnyPasses(atEnd, settings)};
+        return {label, Whole(value) + QLatin1Char(' ') + unit, {}, {Whole(value), unit}};
+    };
+    QueueInputs duration = inputs;
+    duration.Duration = kMax32;
+    QueueInputs capacity = inputs;
+    capacity.Capacity = kMin32;
+    QueueInputs peakFlow = inputs;
+    peakFlow.PeakFlow = kMax32;
+    return {answer(QStringLiteral("Longest closure that meets the limits"), IsDurationBound(answers.Duration),
+                   answers.Duration, QStringLiteral("h"), QStringLiteral("any duration"), duration),
+            answer(QStringLiteral("Lowest capacity that meets them"), IsCapacityBound(answers.Capacity),
+                   answers.Capacity, QStringLiteral("veh/h"), QStringLiteral("any capacity"), capacity),
+            answer(QStringLiteral("Highest peak flow that meets them"), IsPeakFlowBound(answers.PeakFlow),
+                   answers.PeakFlow, QStringLiteral("veh/h"), QStringLiteral("any peak flow"), peakFlow)};
+}
+
 QStringList ClosureAnswerSentences(const QueueInputs& inputs, const ClosureSettings& settings,
                                    const ClosureAnswers& answers)
 {
-    QueueInputs atEnd = inputs;
-    atEnd.Duration = kMax32;
-    const QString duration = IsDurationBound(answers.Duration)
-                                 ? Whole(answers.Duration) + QStringLiteral(" h")
-                                 : QStringLiteral("any duration") + WhyAnyPasses(atEnd, settings);
-    atEnd = inputs;
-    atEnd.Capacity = kMin32;
-    const QString capacity = IsCapacityBound(answers.Capacity)
-                                 ? Whole(answers.Capacity) + QStringLiteral(" veh/h")
-                                 : QStringLiteral("any capacity") + WhyAnyPasses(atEnd, settings);
-    atEnd = inputs;
-    atEnd.PeakFlow = kMax32;
-    const QString peakFlow = IsPeakFlowBound(answers.PeakFlow)
-                                 ? Whole(answers.PeakFlow) + QStringLiteral(" veh/h")
-                                 : QStringLiteral("any peak flow") + WhyAnyPasses(atEnd, settings);
-    return {QStringLiteral("Longest closure that meets the limits: ") + duration,
-            QStringLiteral("Lowest capacity that meets them: ") + capacity,
-            QStringLiteral("Highest peak flow that meets them: ") + peakFlow};
+    QStringList sentences;
+    for (const ResultRow& row : ClosureAnswerRows(inputs, settings, answers))
+        sentences << row.Label + QStringLiteral(": ") + row.Value;
+    return sentences;
 }
 
 bool IsDurationBound(std::int32_t duration) { return duration != kMax32; }

@@ -57,17 +57,21 @@ QString ClosureMeasureText(double value, const QString& unit, DecimalSeparator d
 /// A measure as shown, rounded to `decimals` places, and in full (ClosureMeasureText); both say
 /// so when the queue never clears.
 struct ClosureMeasureTexts {
-    ClosureMeasureTexts(QString shown, QString exact) : Shown(std::move(shown)), Exact(std::move(exact)) {}
+    ClosureMeasureTexts(QString shown, QString exact, ResultData data = {})
+        : Shown(std::move(shown)), Exact(std::move(exact)), Data(std::move(data))
+    {
+    }
     /// A value shown in full.
     ClosureMeasureTexts(const QString& whole) : Shown(whole), Exact(whole) {}
 
     QString Shown;
     QString Exact;
+    ResultData Data;  ///< the number as shown and its unit; none for words
 };
 ClosureMeasureTexts RoundedMeasureTexts(double value, int decimals, const QString& unit,
                                         DecimalSeparator decimalSeparator);
 
-/// A row shown rounded, its full value kept where rounding changed it.
+/// A row shown rounded, its full value kept where rounding changed it, its data for Copy.
 ResultRow MeasureRow(const QString& label, const ClosureMeasureTexts& texts);
 
 /// The time the queue is longer than the long-queue length as h:mm, "not applied" without that rule.
@@ -82,7 +86,10 @@ QList<ResultRow> VerdictRows(const ClosureLimits& limits, double queueMetres, do
 QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults& results,
                                    const ClosureSettings& settings, DecimalSeparator decimalSeparator);
 
-/// The three answers as sentences; an answer at the end of its range says so in words.
+/// The three answers as rows; an answer at the end of its range says so in words.
+QList<ResultRow> ClosureAnswerRows(const QueueInputs& inputs, const ClosureSettings& settings,
+                                   const ClosureAnswers& answers);
+/// The same as sentences, "Label: answer".
 QStringList ClosureAnswerSentences(const QueueInputs& inputs, const ClosureSettings& settings,
                                    const ClosureAnswers& answers);
 

@@ -253,13 +253,10 @@ QList<ResultRow> TVerificaChiusura::CopiedRows() const
     QList<ResultRow> rows;
     if (!inputs_)
         return rows;
-    // The full values: what is copied is worked with further.
+    // The full values for the report; Copy takes each measure's data as the window shows it.
     for (const ResultRow& row : ClosureResultRows(*inputs_, results_, settings_, decimalSeparator_))
-        rows.push_back({row.Label, ExactValue(row)});
-    for (const QString& sentence : ClosureAnswerSentences(*inputs_, settings_, answers_)) {
-        const qsizetype colon = sentence.indexOf(QStringLiteral(": "));
-        rows.push_back({sentence.left(colon), sentence.mid(colon + 2)});
-    }
+        rows.push_back({row.Label, ExactValue(row), {}, row.Data});
+    rows += ClosureAnswerRows(*inputs_, settings_, answers_);
     return rows;
 }
 
@@ -289,7 +286,7 @@ QList<ResultRow> TVerificaChiusura::ReportRows() const
 
 void TVerificaChiusura::Copia_BTNClick()
 {
-    QGuiApplication::clipboard()->setMimeData(ResultsMimeData(CopiedRows()));
+    QGuiApplication::clipboard()->setMimeData(TableMimeData(ResultsDataTable(CopiedRows())));
 }
 
 }  // namespace zorvanta

@@ -42,7 +42,8 @@ public slots:
     void SetProcess(const zorvanta::QueueInputs& inputs, const zorvanta::QueueResults& results);
     /// Reads the fields and checks again (Enter in a field, the Check button).
     void Verifica_BTNClick();
-    /// Copies the results and the answers as text and as an HTML table (Ctrl+C).
+    /// Copies the results and the answers as data, as text and as an HTML table (Ctrl+C): a
+    /// measure per row, its number as shown and its unit apart (ResultsDataTable).
     void Copia_BTNClick();
 
 public:

@@ -76,4 +76,24 @@ QMimeData* ResultsMimeData(const QList<ResultRow>& rows)
     return TableMimeData(TwoColumns(rows));
 }
 
+QList<QStringList> ResultsDataTable(const QList<ResultRow>& rows)
+{
+    bool anyTime = false;
+    for (const ResultRow& row : rows)
+        anyTime = anyTime || !row.Data.Minutes.isEmpty();
+    QList<QStringList> table{{QStringLiteral("Measure"), QStringLiteral("Value"), QStringLiteral("Unit")}};
+    if (anyTime)
+        table.front() << QStringLiteral("Minutes from the start");
+    for (const ResultRow& row : rows) {
+        const ResultData& data = row.Data;
+        QStringList cells = data.Number.isEmpty()
+                                ? QStringList{row.Label, row.Value, QString()}
+                                : QStringList{data.Label.isEmpty() ? row.Label : data.Label, data.Number, data.Unit};
+        if (anyTime)
+            cells << data.Minutes;
+        table << cells;
+    }
+    return table;
+}
+
 }  // namespace zorvanta

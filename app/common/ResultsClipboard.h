@@ -8,6 +8,15 @@ class QMimeData;
 
 namespace zorvanta {
 
+/// A result as data for a spreadsheet: a plain number as the window shows it, its unit apart,
+/// and for a time the minutes from the start beside it. Empty where the result is words.
+struct ResultData {
+    QString Number;
+    QString Unit = {};
+    QString Minutes = {};
+    QString Label = {};  ///< where the row's label reads wrongly without the words of its value
+};
+
 /// One row of the results table as it shows: its label and its value text.
 struct ResultRow {
     QString Label;
@@ -15,6 +24,7 @@ struct ResultRow {
     /// The value in full where Value rounds it for reading (its tooltip and what Copy puts on
     /// the clipboard); empty where Value is the full value.
     QString Exact = {};
+    ResultData Data = {};
 };
 
 /// The row's full value: Exact where it has one, else Value.
@@ -37,5 +47,10 @@ QString ResultsHtmlTable(const QList<ResultRow>& rows);
 
 /// Both flavours together, for the clipboard (the caller owns the result).
 QMimeData* ResultsMimeData(const QList<ResultRow>& rows);
+
+/// The rows as data, one per measure under a header: "Measure", "Value", "Unit", and
+/// "Minutes from the start" where a row is a time. A row without data gives its words as the
+/// value.
+QList<QStringList> ResultsDataTable(const QList<ResultRow>& rows);
 
 }  // namespace zorvanta

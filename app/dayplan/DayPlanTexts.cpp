@@ -97,8 +97,13 @@ QList<ResultRow> DayResultRows(const DayCheck& check, bool week, const ClosureSe
     else if (check.LongestQueueVehicles == 0.0)
         rows.push_back({QStringLiteral("Queue"), QStringLiteral("no queue forms")});
     else
-        rows.push_back({QStringLiteral("Queue"), QStringLiteral("clears at ") + Text(ProfileTimeText(check.ClearedAtMinute, week)),
-                        QStringLiteral("clears at minute ") + Text(RealNumberText(check.ClearedAtMinute, separator))});
+    {
+        const QString clears = Text(ProfileTimeText(check.ClearedAtMinute, week));
+        rows.push_back({QStringLiteral("Queue"), QStringLiteral("clears at ") + clears,
+                        QStringLiteral("clears at minute ") + Text(RealNumberText(check.ClearedAtMinute, separator)),
+                        {clears, {}, Text(FixedNumberText(check.ClearedAtMinute, 0, separator)),
+                         QStringLiteral("Queue clears at")}});
+    }
     rows.push_back(MeasureRow(QStringLiteral("Longest queue"),
                               RoundedMeasureTexts(check.LongestQueueVehicles, 0, QStringLiteral("vehicles"), separator)));
     rows.push_back(MeasureRow(QStringLiteral("Queue length"),

@@ -834,22 +834,35 @@ QString TPianoGiornaliero::TimeText(double minute) const
 QList<ResultRow> TPianoGiornaliero::CopiedRows() const
 {
     const DayClosure& closure = plan_.Closure;
+    // A number and its unit apart, for the report as for a spreadsheet.
+    const auto measure = [](const QString& label, const QString& number, const QString& unit) -> ResultRow {
+        const QString shownUnit = unit == QStringLiteral("h:mm") ? QStringLiteral("h") : unit;
+        return {label, number + QLatin1Char(' ') + shownUnit, {}, {number, unit}};
+    };
+    const QString start = TimeText(closure.StartMinute);
+    const QString duration = Text(DurationText(closure.DurationMinutes));
     // The drop as typed: its hundredth may not give the same percent back.
     const QString drop = plan_.Fields.value(FieldIndex(DayClosureFields(), QStringLiteral("Calo_capacita"))).trimmed();
-    QList<ResultRow> rows{{QStringLiteral("Start"), TimeText(closure.StartMinute)},
-                          {QStringLiteral("Duration"), Text(DurationText(closure.DurationMinutes)) + QStringLiteral(" h")},
-                          {QStringLiteral("Open capacity"), Text(WholeNumberText(closure.OpenCapacity)) + QStringLiteral(" veh/h")},
-                          {QStringLiteral("Closure capacity"), Text(WholeNumberText(closure.ClosureCapacity)) + QStringLiteral(" veh/h")},
-                          {QStringLiteral("Capacity drop"), drop + QStringLiteral(" %")},
-                          {QStringLiteral("Site and limits"), SiteAndLimitsText(plan_.Settings, decimalSeparator_)}};
+    QList<ResultRow> rows{
+        {QStringLiteral("Start"), start, {}, {start, {}, QString::number(closure.StartMinute)}},
+        measure(QStringLiteral("Duration"), duration, QStringLiteral("h:mm")),
+        measure(QStringLiteral("Open capacity"), Text(WholeNumberText(closure.OpenCapacity)), QStringLiteral("veh/h")),
+        measure(QStringLiteral("Closure capacity"), Text(WholeNumberText(closure.ClosureCapacity)), QStringLiteral("veh/h")),
+        measure(QStringLiteral("Capacity drop"), drop, QStringLiteral("%")),
+        {QStringLiteral("Site and limits"), SiteAndLimitsText(plan_.Settings, decimalSeparator_)}};
     if (plan_.CountsSource && !plan_.CountsSource->Description.isEmpty())
         rows.push_back({QStringLiteral("Counts"), plan_.CountsSource->Description});
     if (!plan_.Check)
         return rows;
+    // The full values for the report; Copy takes each measure's data as the window shows it.
     for (const ResultRow& row : DayResultRows(*plan_.Check, IsWeek(), plan_.Settings, decimalSeparator_) +
                                     CountedDayRows(plan_.DayVerdicts, decimalSeparator_))
-        rows.push_back({row.Label, ExactValue(row)});
-    rows.push_back({QStringLiteral("Longest closure from this start"), longest_->text()});
+        rows.push_back({row.Label, ExactValue(row), {}, row.Data});
+    const std::int32_t longest = plan_.LongestFromStart;
+    rows.push_back(longest == 0 ? ResultRow{QStringLiteral("Longest closure from this start"),
+                                            QStringLiteral("no closure meets the limits")}
+                                : measure(QStringLiteral("Longest closure from this start"),
+                                          Text(DurationText(longest)), QStringLiteral("h:mm")));
     rows.push_back({QStringLiteral("Permitted starts"), permitted_->text()});
     return rows;
 }
@@ -866,7 +879,7 @@ void TPianoGiornaliero::FinishClosureMap()
 void TPianoGiornaliero::Copia_BTNClick()
 {
     FinishClosureMap();
-    QGuiApplication::clipboard()->setMimeData(ResultsMimeData(CopiedRows()));
+    QGuiApplication::clipboard()->setMimeData(TableMimeData(ResultsDataTable(CopiedRows())));
 }
 
 void TPianoGiornaliero::Copia_ACTClick()

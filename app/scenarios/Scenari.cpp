@@ -241,18 +241,13 @@ void TScenari::Rimuovi_tutti_BTNClick()
 
 ReportGrid TScenari::ReportTable() const
 {
-    return Grid(&MarkedValue);
-}
-
-ReportGrid TScenari::Grid(QString (*valueText)(const ScenarioRow&, int)) const
-{
     ReportGrid grid{QStringLiteral("Scenarios"), {}, {}};
     for (const Scenario& scenario : scenarios_.Scenarios())
         grid.Columns << scenario.Name;
     for (const ScenarioRow& row : ScenarioRows(scenarios_.Scenarios(), decimalSeparator_)) {
         QStringList cells{row.Label};
         for (int column = 0; column < row.Values.size(); ++column)
-            cells << valueText(row, column);
+            cells << MarkedValue(row, column);
         grid.Rows << cells;
     }
     return grid;
@@ -260,10 +255,12 @@ ReportGrid TScenari::Grid(QString (*valueText)(const ScenarioRow&, int)) const
 
 void TScenari::Copia_BTNClick()
 {
-    // The values in full: what is copied is worked with further.
-    const ReportGrid grid = Grid(&MarkedExactValue);
-    QList<QStringList> rows{QStringList{QStringLiteral("Scenario")} + grid.Columns};
-    rows += grid.Rows;
+    // As data: plain numbers as shown, each row's unit in a column of its own.
+    QList<QStringList> rows{QStringList{QStringLiteral("Scenario"), QStringLiteral("Unit")}};
+    for (const Scenario& scenario : scenarios_.Scenarios())
+        rows.front() << scenario.Name;
+    for (const ScenarioRow& row : ScenarioRows(scenarios_.Scenarios(), decimalSeparator_))
+        rows << QStringList{row.Label, row.Unit} + row.Data;
     QGuiApplication::clipboard()->setMimeData(TableMimeData(rows));
 }
 

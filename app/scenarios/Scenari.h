@@ -60,8 +60,6 @@ public slots:
 private:
     void ShowScenarios();
     void NameEdited(QTableWidgetItem* item);
-    /// The table with each value written by `valueText` (MarkedValue or MarkedExactValue).
-    ReportGrid Grid(QString (*valueText)(const ScenarioRow&, int)) const;
 
     DecimalSeparator decimalSeparator_;
     CommandRunner runCommand_;

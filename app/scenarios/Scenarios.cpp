@@ -91,12 +91,15 @@ QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparat
     QList<ScenarioRow> rows;
     // A value shown in full, or a closure measure rounded with its full text (ClosureMeasureTexts).
     const auto addRow = [&](const QString& label, auto valueOf) {
-        ScenarioRow row{label, {}, {}, {}};
+        ScenarioRow row{label, {}, {}, {}, {}, {}};
         for (const Scenario& scenario : scenarios) {
             const ClosureMeasureTexts value{valueOf(scenario)};
             row.Values << value.Shown;
             row.Exact << value.Exact;
             row.Differs << (row.Values.back() != row.Values.front());
+            row.Data << (value.Data.Number.isEmpty() ? value.Shown : value.Data.Number);
+            if (!value.Data.Unit.isEmpty())
+                row.Unit = value.Data.Unit;
         }
         rows.push_back(row);
     };
@@ -129,11 +132,6 @@ QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparat
 QString MarkedValue(const ScenarioRow& row, int column)
 {
     return Marked(row, column, row.Values.value(column));
-}
-
-QString MarkedExactValue(const ScenarioRow& row, int column)
-{
-    return Marked(row, column, row.Exact.value(column));
 }
 
 std::vector<ScenarioCurves> ScenarioCurveList(const QList<Scenario>& scenarios)

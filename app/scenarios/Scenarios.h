@@ -48,7 +48,9 @@ struct ScenarioRow {
     QString Label;
     QStringList Values;   ///< as shown, rounded for reading where a measure is
     QList<bool> Differs;  ///< per value: not the first scenario's text
-    QStringList Exact;    ///< per value: in full, for its tooltip and what Copy puts on the clipboard
+    QStringList Exact;    ///< per value: in full, for its tooltip and the report
+    QStringList Data;     ///< per value as Copy gives it: the number as shown without its unit, or words
+    QString Unit;         ///< the unit of the row's numbers; empty where the label gives it
 };
 
 /// The scenarios side by side: the four inputs, the nine results as the main window writes
@@ -57,11 +59,9 @@ struct ScenarioRow {
 /// scenario without).
 QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparator decimalSeparator);
 
-/// A value as the table, its copy and the report show it: marked "≠" before the value when it
-/// differs from the first scenario's.
+/// A value as the table and the report show it: marked "≠" before the value when it differs
+/// from the first scenario's.
 QString MarkedValue(const ScenarioRow& row, int column);
-/// The same, with the value in full.
-QString MarkedExactValue(const ScenarioRow& row, int column);
 
 /// The scenarios as the overlay chart draws them.
 std::vector<ScenarioCurves> ScenarioCurveList(const QList<Scenario>& scenarios);

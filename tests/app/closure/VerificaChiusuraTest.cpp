@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "MainWindowHarness.h"
 #include "VerificaChiusura.h"
@@ -117,8 +118,12 @@ TEST_F(ClosureWindowTest, GuideAndCopyOutsideAField)
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
     const QString text = QGuiApplication::clipboard()->mimeData()->text();
-    EXPECT_TRUE(text.contains("Overall\texceeds the limits")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Longest closure that meets the limits\t")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Overall\texceeds the limits\t")) << text.toStdString();
+    // Each measure as a number with its unit apart, as the window shows it.
+    const QString wait = Cell(window, "Longest wait");
+    EXPECT_TRUE(text.contains("Longest wait\t" + wait.chopped(4) + "\tmin\t")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("\nLongest closure that meets the limits\t\\d+\th\t")))
+        << text.toStdString();
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml());
 }
 

@@ -49,6 +49,20 @@ TEST(ResultsClipboardTest, CellsOwnTabsAndLineBreaksCannotAddColumnsOrRows)
     EXPECT_EQ(ResultsPlainText(rows), "two words\ta b\nc  d\te f\n");
 }
 
+TEST(ResultsClipboardTest, DataIsANumberAndItsUnitApartWithMinutesBesideATime)
+{
+    const QList<ResultRow> rows{{"Queue", "clears at Tue 19:24", "clears at minute 2604,2", {"Tue 19:24", "", "2604", "Queue clears at"}},
+                                {"Longest wait", "49,6 min", "49,5696107784431 min", {"49,6", "min"}},
+                                {"Overall", "meets the limits"}};
+    EXPECT_EQ(TablePlainText(ResultsDataTable(rows)),
+              "Measure\tValue\tUnit\tMinutes from the start\n"
+              "Queue clears at\tTue 19:24\t\t2604\n"
+              "Longest wait\t49,6\tmin\t\n"
+              "Overall\tmeets the limits\t\t\n");
+    EXPECT_EQ(ResultsDataTable(rows.mid(1)).front(), QStringList({"Measure", "Value", "Unit"})) << "no time, no minutes";
+    EXPECT_EQ(HtmlTableCells(TableHtml(ResultsDataTable(rows)))[2], QStringList({"Longest wait", "49,6", "min", ""}));
+}
+
 TEST(ResultsClipboardTest, HtmlIsATableOfTheRowsWithTheirTextsEscaped)
 {
     const QList<ResultRow> rows{{"Vehicles Max", "4800"}, {"<b>bold</b> & \"quoted\"", "%1 %2"}, {"Area 2", ""}};

@@ -50,6 +50,15 @@ TEST(DayResultRows, MeasuresInWordsWithTheFullValuesKept)
                                   "Wait limit: meets", "Long queue rule: meets", "Overall: meets the limits",
                                   "Road-user delay cost: 6000"}));
     EXPECT_EQ(ExactValue(rows[0]), "clears at minute 1524");
+    // As data: the number as shown, its unit apart, a time with its minute.
+    const QList<ResultRow> week = DayResultRows(check, true, settings, ',');
+    EXPECT_EQ(week[0].Value, "clears at Tue 01:24");
+    EXPECT_EQ(week[0].Data.Number, "Tue 01:24");
+    EXPECT_EQ(week[0].Data.Minutes, "1524");
+    EXPECT_EQ(week[3].Data.Number, "24,0");
+    EXPECT_EQ(week[3].Data.Unit, "min");
+    EXPECT_EQ(week[5].Data.Number, "1:12");
+    EXPECT_TRUE(week[6].Data.Number.isEmpty()) << "a verdict is words";
     const DayCheck endless{INFINITY, INFINITY, INFINITY, INFINITY, INFINITY, INFINITY, false};
     EXPECT_EQ(DayResultRows(endless, false, settings, '.')[0].Value, "never clears within two weeks of the start");
 }

@@ -586,7 +586,7 @@ TEST_F(DayPlanWindowTest, KeysOfTheWindow)
     Child<QLineEdit>("Durata_TXT")->setFocus();
     Child<QTableWidget>("Risultati_TXT")->setFocus();
     QTest::keyClick(Child<QTableWidget>("Risultati_TXT"), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Start\t")) << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\nStart\t")) << QGuiApplication::clipboard()->text().toStdString();
 
     // Tab leaves a table for the next control.
     for (const char* table : {"Conteggi_TXT", "Risultati_TXT"}) {
@@ -618,7 +618,7 @@ TEST_F(DayPlanWindowTest, ARefusedCheckLeavesTheClosureShownAsItWas)
     EXPECT_TRUE(main.reports.front().startsWith("Duration: '9:99'")) << main.reports.front().toStdString();
     // Copy and the report keep the closure checked last, not the refused text.
     Press("Copia_BTN");
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Duration\t8:00 h"))
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Duration\t8:00\th:mm"))
         << QGuiApplication::clipboard()->text().toStdString();
     bool reportKept = false;
     for (const ReportTable& table : window->Report().Tables)
@@ -763,10 +763,16 @@ TEST_F(DayPlanWindowTest, CopiesAndReportsWhatItShows)
     Press("Esempio_BTN");
     QApplication::setActiveWindow(TopLevel<TPianoGiornaliero>());
     QTest::keyClick(TopLevel<TPianoGiornaliero>(), Qt::Key_C, Qt::ControlModifier);
+    // As data: a header, a measure per row, the number as shown with its unit apart, and a
+    // time with its minute from the start of the counts.
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
-    EXPECT_TRUE(copied->text().contains("Start\t21:00\n")) << copied->text().toStdString();
-    EXPECT_TRUE(copied->text().contains("Overall\tmeets the limits")) << copied->text().toStdString();
-    EXPECT_TRUE(copied->html().contains("<td>Duration</td><td>8:00 h</td>"));
+    const QStringList lines = copied->text().split('\n');
+    EXPECT_EQ(lines.value(0), "Measure\tValue\tUnit\tMinutes from the start");
+    EXPECT_EQ(lines.value(1), "Start\t21:00\t\t1260");
+    EXPECT_TRUE(lines.contains("Open capacity\t3600\tveh/h\t"));
+    EXPECT_TRUE(lines.contains("Longest wait\t" + Cell("Longest wait").chopped(4) + "\tmin\t")) << copied->text().toStdString();
+    EXPECT_TRUE(lines.contains("Overall\tmeets the limits\t\t"));
+    EXPECT_TRUE(copied->html().contains("<td>Duration</td><td>8:00</td><td>h:mm</td>"));
 
     saveTo = folder.filePath("plan.pdf");
     QTest::keyClick(TopLevel<TPianoGiornaliero>(), Qt::Key_R, Qt::ControlModifier);

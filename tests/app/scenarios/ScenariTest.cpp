@@ -126,10 +126,11 @@ TEST_F(ScenariTest, RemovesOneOrAllAndCopiesTheTable)
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     const QStringList lines = copied->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + 4 + 9);
-    EXPECT_EQ(lines[0], "Scenario\tA\tC");
-    EXPECT_EQ(lines[4], QString::fromUtf8("Duration of the phenomenon [h]\t2\t\u2260 4"));
-    EXPECT_EQ(lines[4 + 9], QString::fromUtf8("Total delay\t12000\t\u2260 48000"));
-    EXPECT_TRUE(copied->html().contains("<td>Scenario</td><td>A</td><td>C</td>"));
+    // As data: plain numbers, a differing value unmarked.
+    EXPECT_EQ(lines[0], "Scenario\tUnit\tA\tC");
+    EXPECT_EQ(lines[4], "Duration of the phenomenon [h]\t\t2\t4");
+    EXPECT_EQ(lines[4 + 9], "Total delay\t\t12000\t48000");
+    EXPECT_TRUE(copied->html().contains("<td>Scenario</td><td>Unit</td><td>A</td><td>C</td>"));
 
     window->findChild<QPushButton*>("Rimuovi_tutti_BTN")->click();
     EXPECT_EQ(Table()->columnCount(), 0);

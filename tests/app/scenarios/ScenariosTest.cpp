@@ -97,7 +97,7 @@ TEST(ScenarioRows, GiveTheClosureCheckWhereAScenarioHasIt)
     EXPECT_EQ(rows.back().Values.front(), "exceeds");
 }
 
-// Lengths show in whole metres, also where the queue ends on a half metre; the copy keeps it.
+// Lengths show in whole metres, also where the queue ends on a half metre; the tooltip keeps it.
 TEST(ScenarioRows, QueueLengthIsWholeMetresAndExactInFull)
 {
     // 105 vehicles an hour over capacity for 2 hours: 210 vehicles of 6.25 m in one lane.
@@ -109,6 +109,8 @@ TEST(ScenarioRows, QueueLengthIsWholeMetresAndExactInFull)
     ASSERT_EQ(length.Label, "Closure: longest queue");
     EXPECT_EQ(length.Values, QStringList{"1312 m"});
     EXPECT_EQ(length.Exact, QStringList{"1312,5 m"});
+    EXPECT_EQ(length.Data, QStringList{"1312"}) << "Copy's number as shown";
+    EXPECT_EQ(length.Unit, "m");
     EXPECT_EQ(rows[4 + 9 + 1].Values, QStringList{"12,6 min"}) << "210 vehicles served at 1000 an hour";
 }
 
