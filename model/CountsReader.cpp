@@ -425,6 +425,8 @@ CountsFile ReadCountsFile(std::string_view text, DecimalSeparator decimalSeparat
         return PlacedByTime(std::move(stamps), rows.Lines, rows.Counts, std::move(rows.Columns), decimalSeparator);
     }
     const std::size_t count = rows.Counts.size();
+    if (count == 0)
+        throw ConversionError("No counts: the text holds no row of counts");
     const std::optional<std::int32_t> interval = IntervalForCount(count);
     if (!interval)
         throw ConversionError(Whole(static_cast<std::int64_t>(count)) +

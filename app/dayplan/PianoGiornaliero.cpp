@@ -716,7 +716,12 @@ void TPianoGiornaliero::ReadCountsText(const QString& text)
 
 void TPianoGiornaliero::Incolla_BTNClick()
 {
-    hooks_.RunCommand([this] { ReadCountsText(QGuiApplication::clipboard()->text()); });
+    hooks_.RunCommand([this] {
+        const QString text = QGuiApplication::clipboard()->text();
+        if (text.trimmed().isEmpty())
+            throw std::runtime_error("The clipboard holds no counts: copy a column of counts in a spreadsheet, then paste");
+        ReadCountsText(text);
+    });
 }
 
 void TPianoGiornaliero::Apri_conteggi_BTNClick()

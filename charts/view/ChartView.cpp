@@ -257,7 +257,7 @@ void ChartView::HoverAt(QPoint pointer)
     for (const std::string& line : reading->Lines)
         lines.push_back(QString::fromStdString(line));
     QRegion damaged = readout_ ? readout_->Region() : QRegion();
-    readout_ = LayOutReadout(plot, pointer, markers, colors, lines, font());
+    readout_ = LayOutReadout(plot, rect(), pointer, markers, colors, lines, font());
     damaged += readout_->Region();
     update(damaged);
 }

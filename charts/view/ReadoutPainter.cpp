@@ -36,7 +36,7 @@ QRegion ReadoutLayout::Region() const
     return region;
 }
 
-ReadoutLayout LayOutReadout(const QRect& plot, QPoint pointer, const QVector<QPointF>& markers,
+ReadoutLayout LayOutReadout(const QRect& plot, const QRect& chart, QPoint pointer, const QVector<QPointF>& markers,
                             const QVector<QColor>& markerColors, const QStringList& lines, const QFont& font)
 {
     ReadoutLayout layout;
@@ -55,19 +55,34 @@ ReadoutLayout LayOutReadout(const QRect& plot, QPoint pointer, const QVector<QPo
         return layout;
 
     const QFontMetrics metrics(font);
+    // The frame is drawn one pixel beyond the box's width.
+    const int widest = std::max(chart.width() - 2 * kLabelPadding - 1, 1);
     int width = 0;
-    for (const QString& line : lines)
+    for (QString& line : layout.Lines) {
+        line = metrics.elidedText(line, Qt::ElideRight, widest);
         width = std::max(width, metrics.horizontalAdvance(line));
-    const QSize size(width + 2 * kLabelPadding, static_cast<int>(lines.size()) * metrics.height() + 2 * kLabelPadding);
-    // Up and to the right of the pointer; flipped to the other side where the plot ends.
+    }
+    const QSize size(width + 2 * kLabelPadding,
+                     static_cast<int>(layout.Lines.size()) * metrics.height() + 2 * kLabelPadding);
+    // Within the plot where it fits, else within the whole chart, over its margins and axes.
+    QRect room = plot;
+    if (size.width() >= room.width()) {
+        room.setLeft(chart.left());
+        room.setRight(chart.right());
+    }
+    if (size.height() >= room.height()) {
+        room.setTop(chart.top());
+        room.setBottom(chart.bottom());
+    }
+    // Up and to the right of the pointer; flipped to the other side where the room ends.
     int x = pointer.x() + kLabelOffset;
-    if (x + size.width() > plot.right())
+    if (x + size.width() > room.right())
         x = pointer.x() - kLabelOffset - size.width();
     int y = pointer.y() - kLabelOffset - size.height();
-    if (y < plot.top())
+    if (y < room.top())
         y = pointer.y() + kLabelOffset;
-    x = std::max(plot.left(), std::min(x, plot.right() - size.width()));
-    y = std::max(plot.top(), std::min(y, plot.bottom() - size.height()));
+    x = std::max(room.left(), std::min(x, room.right() - size.width()));
+    y = std::max(room.top(), std::min(y, room.bottom() - size.height()));
     layout.Label = QRect(QPoint(x, y), size);
     return layout;
 }

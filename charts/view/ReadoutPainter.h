@@ -18,7 +18,7 @@ struct ReadoutLayout {
     QRect Cursor;                 ///< the cursor line, one pixel wide, the plot's height
     QVector<QPoint> Markers;      ///< ring centres
     QVector<QColor> MarkerColors;
-    QRect Label;                  ///< the label box, kept inside the plot where it fits
+    QRect Label;                  ///< the label box, inside the plot where it fits, else the chart
     QStringList Lines;
     QFont Font;
 
@@ -26,8 +26,10 @@ struct ReadoutLayout {
     QRegion Region() const;
 };
 
-/// Places the read-out for a pointer inside `plot`; markers outside the plot are left out.
-ReadoutLayout LayOutReadout(const QRect& plot, QPoint pointer, const QVector<QPointF>& markers,
+/// Places the read-out for a pointer inside `plot`; markers outside the plot are left out. A
+/// label too large for the plot stands inside `chart`, the whole widget, and a line wider than
+/// the chart is shortened with an ellipsis: the label is never cut at an edge.
+ReadoutLayout LayOutReadout(const QRect& plot, const QRect& chart, QPoint pointer, const QVector<QPointF>& markers,
                             const QVector<QColor>& markerColors, const QStringList& lines, const QFont& font);
 
 /// Paints the read-out; the painter draws on the chart's picture or the widget.

@@ -75,8 +75,8 @@ TEST(ReadCounts, RefusesNamingTheLineAndTheValue)
         DecimalSeparator Separator;
         const char* Message;
     } cases[] = {
-        {"an empty file", "", '.', "0 counts cover neither a day nor a week"},
-        {"a header only", "Time,Count\n", '.', "0 counts cover neither a day nor a week"},
+        {"an empty file", "", '.', "No counts: the text holds no row of counts"},
+        {"a header only", "Time,Count\n", '.', "No counts: the text holds no row of counts"},
         {"23 values for a day of hours", Lines(23), '.', "23 counts cover neither a day nor a week"},
         {"25 values", Lines(25), '.', "25 counts cover neither a day nor a week"},
         {"text in a count", Lines(3) + "lots\n" + Lines(20), '.', "Line 4: 'lots' is not a number"},

@@ -175,9 +175,12 @@ TEST_F(DayPlanWindowTest, PastesOpensAndEditsCountsAndRefusesBadOnesChangingNoth
     Press("Apri_conteggi_BTN");
     openFrom = folder.filePath("missing.csv");
     Press("Apri_conteggi_BTN");
-    ASSERT_EQ(main.reports.size(), 2);
+    QGuiApplication::clipboard()->setText(" \n");
+    Press("Incolla_BTN");
+    ASSERT_EQ(main.reports.size(), 3);
     EXPECT_TRUE(main.reports[0].startsWith("23 counts cover neither a day nor a week")) << main.reports[0].toStdString();
     EXPECT_TRUE(main.reports[1].startsWith("Cannot read ")) << main.reports[1].toStdString();
+    EXPECT_EQ(main.reports[2], "The clipboard holds no counts: copy a column of counts in a spreadsheet, then paste.");
     EXPECT_EQ(window->Demand().Counts, before);
 
     // Saved counts open again as they were.
@@ -187,7 +190,7 @@ TEST_F(DayPlanWindowTest, PastesOpensAndEditsCountsAndRefusesBadOnesChangingNoth
     openFrom = saveTo;
     Press("Apri_conteggi_BTN");
     EXPECT_EQ(window->Demand().Counts, before);
-    EXPECT_EQ(main.reports.size(), 2) << main.reports.join('\n').toStdString();
+    EXPECT_EQ(main.reports.size(), 3) << main.reports.join('\n').toStdString();
 }
 
 /// Everything the window shows of its state, to tell whether a refused change left it whole.
