@@ -932,6 +932,7 @@ ReportContents TPianoGiornaliero::Report() const
     const qsizetype closureRows = plan_.CountsSource && !plan_.CountsSource->Description.isEmpty() ? 7 : 6;
     report.Tables.push_back({QStringLiteral("Closure"), copied.mid(0, closureRows)});
     report.Tables.push_back({QStringLiteral("Results"), copied.mid(closureRows)});
+    report.ChartsFillPage = true;
     const std::pair<ChartView*, QString> charts[] = {{demandChart_, QStringLiteral("Demand and capacities")},
                                                      {queueChart_, QStringLiteral("Queue length")},
                                                      {mapChart_, QStringLiteral("Closure map")}};

@@ -139,11 +139,39 @@ void PaintReport(QPainter& painter, const QSizeF& pageSize, const ReportContents
     for (const ReportGrid& grid : contents.Grids)
         y += DrawGrid(painter, grid, kMargin, y, width) + kGap;
 
-    // The charts share what is left of the page, as large as their shapes allow: one under the
-    // other, or side by side when that draws them larger.
     const QFont heading = Font(painter, kHeadingPoints, true);
     const qreal headingHeight = QFontMetricsF(heading).lineSpacing() + 2.0;
     const qreal bottom = pageSize.height() - kMargin;
+    // A chart under its heading in a slot of the page, framed.
+    const auto drawChart = [&](const ReportChart& chart, const QRectF& slot, qreal chartWidth, qreal chartHeight) {
+        const qreal headingBottom = slot.top() + DrawWrapped(painter, heading, slot.left(), slot.top(), slot.width(), chart.Heading) + 2.0;
+        const QRectF target(slot.left() + (slot.width() - chartWidth) / 2.0, headingBottom, chartWidth, chartHeight);
+        chart.Paint(painter, target);
+        painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(target);
+        painter.setPen(Qt::black);
+        return headingBottom + chartHeight;
+    };
+    if (contents.ChartsFillPage && !contents.Charts.isEmpty()) {
+        // The first chart alone across the width, then the others two by two.
+        const qsizetype rows = 1 + contents.Charts.size() / 2;
+        const qreal rowHeight = std::max(0.0, (bottom - y) / static_cast<qreal>(rows) - headingHeight - kGap);
+        const qreal halfWidth = (width - kGutter) / 2.0;
+        for (qsizetype i = 0; i < contents.Charts.size(); ++i) {
+            const bool alone = i == 0 || (i % 2 == 1 && i + 1 == contents.Charts.size());
+            const qreal slotWidth = alone ? width : halfWidth;
+            const qreal left = kMargin + (i > 0 && i % 2 == 0 ? halfWidth + kGutter : 0.0);
+            const qreal bottomOfChart = drawChart(contents.Charts[i], QRectF(left, y, slotWidth, rowHeight), slotWidth, rowHeight);
+            if (alone || i % 2 == 0)
+                y = bottomOfChart + kGap;
+        }
+        painter.restore();
+        return;
+    }
+
+    // The charts share what is left of the page, as large as their shapes allow: one under the
+    // other, or side by side when that draws them larger.
     const auto heightOverWidth = [](const ReportChart& chart) { return chart.Shape.height() / chart.Shape.width(); };
     qreal stackedHeight = 0.0;  // at the full width
     qreal tallest = 0.0;
@@ -163,18 +191,12 @@ void PaintReport(QPainter& painter, const QSizeF& pageSize, const ReportContents
     for (const ReportChart& chart : contents.Charts) {
         const qreal slot = beside ? sideWidth : width;
         const qreal chartWidth = beside ? besideWidth : stackedWidth;
-        const qreal chartHeight = chartWidth * heightOverWidth(chart);
-        const qreal headingBottom = y + DrawWrapped(painter, heading, left, y, slot, chart.Heading) + 2.0;
-        const QRectF target(left + (slot - chartWidth) / 2.0, headingBottom, chartWidth, chartHeight);
-        chart.Paint(painter, target);
-        painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(target);
-        painter.setPen(Qt::black);
+        const qreal bottomOfChart =
+            drawChart(chart, QRectF(left, y, slot, 0.0), chartWidth, chartWidth * heightOverWidth(chart));
         if (beside)
             left += sideWidth + kGutter;
         else
-            y = headingBottom + chartHeight + kGap;
+            y = bottomOfChart + kGap;
     }
     painter.restore();
 }

@@ -50,14 +50,19 @@ struct ReportContents {
     QList<ReportTable> Tables;
     QList<ReportGrid> Grids;  ///< below the tables, above the charts
     QList<ReportChart> Charts;
+    /// The charts fill the rest of the page whatever their shapes: the first across the page's
+    /// width, the others in pairs side by side below it, the rows sharing the height left. Each
+    /// chart is laid out for the rectangle it gets, its ticks and legend fitted to it.
+    bool ChartsFillPage = false;
 };
 
 /// A4, or US Letter where the locale measures in the US system.
 QPageSize ReportPageSize(const QLocale& locale);
 
 /// Lays the report out on one page of `pageSize` [points]: the title, the tables in two
-/// columns, then the charts scaled to the room left, as large as their shape allows. Every text
-/// is at least 7 points: tables keep their size, and the charts give way.
+/// columns, then the charts scaled to the room left, as large as their shape allows, or filling
+/// it (ChartsFillPage). Every text is at least 7 points: tables keep their size, and the charts
+/// give way.
 void PaintReport(QPainter& painter, const QSizeF& pageSize, const ReportContents& contents);
 
 /// The report as a one-page PDF of that page size, its texts real text with embedded fonts,

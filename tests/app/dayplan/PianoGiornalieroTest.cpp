@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QImage>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -787,6 +788,21 @@ TEST_F(DayPlanWindowTest, CopiesAndReportsWhatItShows)
     EXPECT_TRUE(info->contains(QRegularExpression("Pages:\\s+1\\n"))) << info->toStdString();
     for (const char* expected : {"day plan", "21:00", "meets the limits", "Closure map", "Queue length"})
         EXPECT_TRUE(text->contains(QString::fromLatin1(expected))) << expected;
+    // Each chart fitted to its place on the page: legends whole, clock ticks along the axes.
+    for (const char* expected : {"Chiusura - Closure", "In chiusura - Closure capacity", "Aperta - Open capacity",
+                                 "Massima - Longest allowed", "04:00", "20:00", "Inizio - Start"})
+        EXPECT_TRUE(text->contains(QString::fromLatin1(expected))) << expected;
+    // The page filled: rendered as a reader shows it, the charts reach down to its last inch.
+    const QString picture = folder.filePath("page");
+    ASSERT_TRUE(test::Poppler("pdftoppm", {"-r", "36", "-png", "-singlefile", *saveTo, picture}));
+    const QImage page(picture + ".png");
+    ASSERT_FALSE(page.isNull());
+    int lowestInk = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200)
+                lowestInk = y;
+    EXPECT_GT(lowestInk, page.height() - 2 * 36) << "of " << page.height();
     // The header says what the page rests on: the program's version, the counts' source and interval.
     const QString flat = text->simplified();
     EXPECT_TRUE(flat.contains(QStringLiteral("Zorvanta " ZORVANTA_PROJECT_VERSION ": day plan"))) << flat.toStdString();
