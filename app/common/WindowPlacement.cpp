@@ -108,7 +108,7 @@ void WindowPlacement::PlaceFrame(const QRect& wanted)
     window_.setGeometry(QRect(wanted.topLeft() + QPoint(frame.left(), frame.top()), wanted.size().shrunkBy(frame)));
 }
 
-QRect BesideFrame(const QRect& anchor, const QRect& keepInView, QSize outer, QSize minimumOuter,
+QRect BesideFrame(const QRect& anchor, const QRect& keepInView, int anchorTitleBar, QSize outer, QSize minimumOuter,
                   const QRect& workArea)
 {
     const QSize size = outer.boundedTo(workArea.size()).expandedTo(minimumOuter);
@@ -120,14 +120,17 @@ QRect BesideFrame(const QRect& anchor, const QRect& keepInView, QSize outer, QSi
     if (anchor.left() - size.width() >= workArea.left())
         return {QPoint(anchor.left() - size.width(), levelTop(size.height())), size};
 
-    // No room beside it: over it, on the roomier side of what must stay in sight.
+    // No room beside it: over it, on the roomier side of what must stay in sight, at the far edge
+    // of the work area there, so it covers as little of the anchor as it can.
     const int roomRight = workArea.right() - keepInView.right();
     const int roomLeft = keepInView.left() - workArea.left();
     const int width = std::clamp(std::max(roomRight, roomLeft), minimumOuter.width(), size.width());
-    int left = roomRight >= roomLeft ? std::min(keepInView.right() + 1, workArea.right() + 1 - width)
-                                     : std::max(keepInView.left() - width, workArea.left());
-    left = std::max(left, workArea.left());
-    return {QPoint(left, levelTop(size.height())), QSize(width, size.height())};
+    const int left = roomRight >= roomLeft ? std::max(workArea.right() + 1 - width, workArea.left()) : workArea.left();
+    // Below the anchor's title bar, shorter if need be, down to its minimum height.
+    const int belowTitle = std::max(anchor.top() + anchorTitleBar, workArea.top());
+    const int height = std::max(std::min(size.height(), workArea.bottom() + 1 - belowTitle), minimumOuter.height());
+    const int top = std::max(std::min(std::max(levelTop(height), belowTitle), workArea.bottom() + 1 - height), workArea.top());
+    return {QPoint(left, top), QSize(width, height)};
 }
 
 void PlaceBeside(QWidget& window, const QWidget& anchor, std::function<QRect()> keepInView)
@@ -140,7 +143,9 @@ void PlaceBeside(QWidget& window, const QWidget& anchor, std::function<QRect()> 
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (anchor == nullptr || !anchor->isVisible() || screen == nullptr)
             return {};
-        return BesideFrame(anchor->frameGeometry(), keepInView(), outer, minimumOuter, screen->availableGeometry());
+        const int titleBar = anchor->geometry().top() - anchor->frameGeometry().top();
+        return BesideFrame(anchor->frameGeometry(), keepInView(), titleBar, outer, minimumOuter,
+                           screen->availableGeometry());
     });
 }
 

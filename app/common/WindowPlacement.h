@@ -70,11 +70,14 @@ private:
 };
 
 /// The frame of a window shown beside another one, `anchor` (both frames, in screen pixels):
-/// to the anchor's right, else to its left, where the work area has room for the whole window;
-/// else over the anchor but clear of `keepInView` (what of the anchor must stay in sight), on its
-/// roomier side, narrowed to the room there but not below `minimumOuter`. Always as far inside the
-/// work area as the size allows, and level with the anchor's top where the height allows.
-QRect BesideFrame(const QRect& anchor, const QRect& keepInView, QSize outer, QSize minimumOuter,
+/// to the anchor's right, else to its left, where the work area has room for the whole window,
+/// level with the anchor's top where the height allows. Else over the anchor, covering as little
+/// of it as it can: clear of `keepInView` (what of the anchor must stay in sight), on its roomier
+/// side, at the work area's far edge there, narrowed to the room but not below `minimumOuter`,
+/// and below the anchor's title bar (`anchorTitleBar` pixels high), whose buttons stay within
+/// reach, lowered as far as its minimum height allows. Always inside the work area as far as the
+/// size allows.
+QRect BesideFrame(const QRect& anchor, const QRect& keepInView, int anchorTitleBar, QSize outer, QSize minimumOuter,
                   const QRect& workArea);
 
 /// Places `window` beside `anchor` (BesideFrame) on its first showing instead of centring it;

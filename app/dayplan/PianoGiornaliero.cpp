@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPromise>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
@@ -52,6 +53,7 @@ namespace {
 
 const QColor kBackground(0x1A, 0x1A, 0x1A);
 constexpr QSize kClientSize{1100, 780};
+constexpr int kNarrowestCharts = 240;  // [pixels] below the charts' own width, they scroll
 constexpr int kFieldWidth = 80;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -266,9 +268,19 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
                           QStringLiteral("Use the least-delay start"));
     });
 
-    // Right: the four charts.
-    auto* charts = new QGridLayout;
-    layout->addLayout(charts, 1);
+    // Right: the four charts, two by two. Narrower than they need (a 1280-pixel screen beside the
+    // main window's fields), they scroll rather than squeeze.
+    auto* chartsArea = new QScrollArea;
+    chartsArea->setObjectName(QStringLiteral("Grafici_SCR"));
+    chartsArea->setWidgetResizable(true);
+    chartsArea->setFrameShape(QFrame::NoFrame);
+    chartsArea->setMinimumWidth(kNarrowestCharts);
+    chartsArea->setAccessibleName(QStringLiteral("Charts"));
+    auto* chartsPanel = new QWidget;
+    auto* charts = new QGridLayout(chartsPanel);
+    charts->setContentsMargins(0, 0, 0, 0);
+    chartsArea->setWidget(chartsPanel);
+    layout->addWidget(chartsArea, 1);
     demandChart_ = AddChart(QStringLiteral("Grafico_domanda"), QStringLiteral("Demand and capacities"),
                             QStringLiteral("Demand"));
     curvesChart_ = AddChart(QStringLiteral("Grafico_curve"), QStringLiteral("Arriving and leaving vehicles"),

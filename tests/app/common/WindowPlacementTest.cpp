@@ -22,11 +22,13 @@ struct BesideCase {
     QSize Outer;
     QSize Minimum;
     QRect Expected;
+    QRect WorkArea = kWorkArea;
 };
 
 // The main window centred on a 1280 x 800 screen, its fields and icons down its left side.
 const QRect kCentredMain(194, 125, 892, 550);
 const QRect kCentredFields(194, 125, 300, 270);
+constexpr int kTitleBar = 30;
 
 TEST(BesideFrame, TakesTheRoomBesideTheAnchorElseKeepsItsFieldsInSight)
 {
@@ -37,12 +39,16 @@ TEST(BesideFrame, TakesTheRoomBesideTheAnchorElseKeepsItsFieldsInSight)
          {600, 100, 680, 300}},
         {"left of an anchor at the right", {700, 100, 500, 400}, {700, 100, 200, 300}, {400, 300}, {200, 200},
          {300, 100, 400, 300}},
-        {"over the anchor, narrowed right of its fields", kCentredMain, kCentredFields, {900, 760}, {500, 400},
-         {494, 40, 786, 760}},
+        {"over the anchor, narrowed right of its fields, below its title bar", kCentredMain, kCentredFields,
+         {900, 760}, {500, 400}, {494, 155, 786, 645}},
         {"narrowed no further than its minimum", kCentredMain, kCentredFields, {900, 760}, {850, 400},
-         {430, 40, 850, 760}},
-        {"left of fields that stand at the right", {300, 100, 980, 500}, {1000, 100, 280, 300}, {900, 500}, {400, 300},
-         {100, 100, 900, 500}},
+         {430, 155, 850, 645}},
+        {"lowered no further than its minimum height", kCentredMain, kCentredFields, {900, 760}, {500, 700},
+         {494, 100, 786, 700}},
+        {"at the far edge of a wide screen, not against the fields", {514, 245, 892, 550}, {514, 245, 300, 270},
+         {700, 500}, {500, 400}, {1220, 275, 700, 500}, {0, 0, 1920, 1040}},
+        {"at the far left of fields that stand at the right", {300, 100, 980, 500}, {1000, 100, 280, 300}, {900, 500},
+         {400, 300}, {0, 130, 900, 500}},
         {"level with the anchor's top where the height allows", {100, 500, 500, 200}, {100, 500, 200, 100},
          {400, 250}, {200, 200}, {600, 500, 400, 250}},
         {"raised to stay inside the work area", {100, 500, 500, 200}, {100, 500, 200, 100}, {400, 400}, {200, 200},
@@ -52,12 +58,16 @@ TEST(BesideFrame, TakesTheRoomBesideTheAnchorElseKeepsItsFieldsInSight)
     };
     for (const BesideCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const QRect frame = BesideFrame(c.Anchor, c.KeepInView, c.Outer, c.Minimum, kWorkArea);
+        const QRect frame = BesideFrame(c.Anchor, c.KeepInView, kTitleBar, c.Outer, c.Minimum, c.WorkArea);
         EXPECT_EQ(frame, c.Expected);
-        EXPECT_TRUE(kWorkArea.contains(frame)) << "inside the work area";
+        EXPECT_TRUE(c.WorkArea.contains(frame)) << "inside the work area";
         // Over the anchor, only a window held at its minimum width may cover the fields.
         if (frame.intersects(c.Anchor) && frame.width() > c.Minimum.width()) {
             EXPECT_FALSE(frame.intersects(c.KeepInView)) << "the fields stay in sight";
+        }
+        // Over the anchor, its title bar's buttons stay within reach unless the height forbids it.
+        if (frame.intersects(c.Anchor) && frame.height() > c.Minimum.height()) {
+            EXPECT_GE(frame.top(), c.Anchor.top() + kTitleBar) << "the title bar stays in reach";
         }
     }
 }

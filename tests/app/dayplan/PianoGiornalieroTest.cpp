@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QImage>
 #include <QComboBox>
 #include <QFile>
@@ -537,6 +539,22 @@ TEST_F(DayPlanWindowTest, PastesReplaceAnotherIntervalAndUseWritesTheDayOfAWeek)
     EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
     EXPECT_EQ(Child<QLineEdit>("Inizio_TXT")->text(), "Wed 02:00");
     EXPECT_EQ(window->LastCheck()->LongestQueueVehicles, 0.0);
+}
+
+// On a 1280 x 1024 screen the main window's fields end near x = 490: the day plan fits in the
+// rest, its charts scrolling, and every chart keeps a readable size to scroll to.
+TEST_F(DayPlanWindowTest, NarrowsToFitASmallScreenBesideTheMainWindowsFields)
+{
+    TPianoGiornaliero* window = Open();
+    EXPECT_LE(window->minimumSizeHint().width(), 760) << "beside the fields of a 1280-pixel screen";
+    EXPECT_LE(window->minimumSizeHint().height(), 900);
+    window->resize(window->minimumSizeHint());
+    QApplication::processEvents();
+    for (const char* name : {"Grafico_domanda", "Grafico_curve", "Grafico_coda", "Grafico_mappa"}) {
+        EXPECT_GE(Child<QWidget>(name)->width(), 300) << name;
+        EXPECT_GE(Child<QWidget>(name)->height(), 220) << name;
+    }
+    EXPECT_TRUE(Child<QScrollArea>("Grafici_SCR")->horizontalScrollBar()->isVisible()) << "the charts scroll";
 }
 
 TEST_F(DayPlanWindowTest, TheFormStaysPutWhateverTheTextsAroundIt)
