@@ -81,6 +81,7 @@ TPianoGiornaliero& TMenuGEN::DayPlanWindow()
         // The study's site and limits, which the lane closure check edits, and its estimate inputs.
         hooks.SiteAndLimits = [this] { return study_->SiteAndLimits(); };
         hooks.EditSiteAndLimits = [this] { ShowClosureCheck(); };
+        hooks.SetUnits = [this](UnitSystem units) { study_->SetUnits(units); };
         hooks.CapacityInputs = [this] { return study_->CapacityInputs(); };
         hooks.KeepCapacityInputs = [this](const CapacityFormTexts& texts) { study_->KeepCapacityInputs(texts); };
         dayPlanWindow_ = std::make_unique<TPianoGiornaliero>(decimalSeparator_, std::move(hooks));

@@ -8,15 +8,17 @@
 #include "ClosureCheck.h"
 #include "DayPlan.h"
 #include "QueueModel.h"
+#include "Units.h"
 
 namespace zorvanta {
 
-/// The lane closure check's setting: where the queue stands, the agency's limits and what an
-/// hour of a vehicle's delay costs.
+/// The lane closure check's setting: where the queue stands, the agency's limits, what an
+/// hour of a vehicle's delay costs, and the units its lengths are shown in (kept in metres).
 struct StudySiteAndLimits {
     ClosureSite Site{2, 7.5};
     ClosureLimits Limits{3200, 20, 0, 0};      ///< 0 (or less): not applied
     std::optional<double> ValueOfTime;         ///< per vehicle-hour, in the user's currency
+    UnitSystem Units = UnitSystem::Metric;
 
     bool operator==(const StudySiteAndLimits&) const = default;
 };

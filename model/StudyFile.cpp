@@ -138,6 +138,13 @@ StudySiteAndLimits ReadSiteAndLimits(const Json& json, const std::string& path, 
             ObjectReader::RealValue(*value, reader.Path("value_of_time"), rules::kAnyNumber);
     else if (json.contains("value_of_time"))
         settings.ValueOfTime.reset();
+    if (const Json* units = reader.Find("units")) {
+        const std::optional<UnitSystem> system =
+            units->is_string() ? ParseUnitSystemKey(units->get<std::string>()) : std::nullopt;
+        if (!system)
+            Refuse(reader.Path("units"), Shown(*units) + " is not \"metric\" or \"us-customary\"");
+        settings.Units = *system;
+    }
     return settings;
 }
 
@@ -300,7 +307,8 @@ OrderedJson SiteAndLimitsJson(const StudySiteAndLimits& settings)
             {"max_wait_minutes", LimitJson(settings.Limits.MaxWaitMinutes)},
             {"long_queue_metres", LimitJson(settings.Limits.LongQueueMetres)},
             {"long_queue_hours", LimitJson(settings.Limits.LongQueueHours)},
-            {"value_of_time", settings.ValueOfTime ? OrderedJson(*settings.ValueOfTime) : OrderedJson(nullptr)}};
+            {"value_of_time", settings.ValueOfTime ? OrderedJson(*settings.ValueOfTime) : OrderedJson(nullptr)},
+            {"units", UnitSystemKey(settings.Units)}};
 }
 
 }  // namespace

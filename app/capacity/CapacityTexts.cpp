@@ -11,7 +11,6 @@ namespace zorvanta {
 
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
 
 bool ShortTerm(const StudyCapacityEstimate& inputs) { return inputs.Method == EstimateMethod::ShortTerm2010; }
 bool WorkZone(const StudyCapacityEstimate& inputs) { return !ShortTerm(inputs); }

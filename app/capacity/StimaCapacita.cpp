@@ -18,7 +18,6 @@ namespace zorvanta {
 
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
 
 }  // namespace
 

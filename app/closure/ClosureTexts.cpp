@@ -12,7 +12,6 @@ namespace zorvanta {
 
 namespace {
 
-constexpr double kMetresPerMile = 1609.344;
 constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 
@@ -65,11 +64,17 @@ QString WhyAnyPasses(const QueueInputs& atEnd, const ClosureSettings& settings)
     return QString();
 }
 
-ClosureFieldTexts WithLimits(ClosureFieldTexts texts, double maxQueue, double maxWait, double longQueue,
-                             double longHours, DecimalSeparator separator)
+/// A guide's limits in the fields, its lengths in miles: round numbers of the fields' unit, whole
+/// metres or the guide's own miles.
+ClosureFieldTexts WithLimits(ClosureFieldTexts texts, UnitSystem units, double maxQueueMiles, double maxWait,
+                             double longQueueMiles, double longHours, DecimalSeparator separator)
 {
+    const auto metres = [units](double miles) {
+        return units == UnitSystem::Metric ? std::round(miles * kMetresPerMile) : miles * kMetresPerMile;
+    };
     ClosureSettings limits;
-    limits.Limits = {maxQueue, maxWait, longQueue, longHours};
+    limits.Units = units;
+    limits.Limits = {metres(maxQueueMiles), maxWait, metres(longQueueMiles), longHours};
     const ClosureFieldTexts shown = ClosureFieldTextsOf(limits, separator);
     for (const char* stem : {"Coda_massima", "Attesa_massima", "Coda_lunga", "Ore_coda_lunga"}) {
         const qsizetype field = FieldIndex(ClosureFields(), QString::fromLatin1(stem));
@@ -94,6 +99,16 @@ ClosureMeasureTexts RoundedMeasureTexts(double value, int decimals, const QStrin
         return {exact, exact};
     const QString shown = Fixed(value, decimals, separator);
     return {unit.isEmpty() ? shown : shown + QLatin1Char(' ') + unit, exact, {shown, unit}};
+}
+
+ClosureMeasureTexts QueueLengthTexts(double metres, UnitSystem units, DecimalSeparator separator)
+{
+    if (units == UnitSystem::Metric || std::isinf(metres))
+        return RoundedMeasureTexts(metres, 0, QStringLiteral("m"), separator);
+    const ClosureMeasureTexts miles = RoundedMeasureTexts(metres / kMetresPerMile, 2, QStringLiteral("mi"), separator);
+    const ClosureMeasureTexts feet = RoundedMeasureTexts(metres / kMetresPerFoot, 0, QStringLiteral("ft"), separator);
+    return {miles.Shown + QStringLiteral(" (") + feet.Shown + QLatin1Char(')'),
+            miles.Exact + QStringLiteral(" (") + feet.Exact + QLatin1Char(')'), miles.Data};
 }
 
 ResultRow MeasureRow(const QString& label, const ClosureMeasureTexts& texts)
@@ -131,23 +146,24 @@ QList<ResultRow> VerdictRows(const ClosureLimits& limits, double queueMetres, do
 const FieldTable<ClosureSettings>& ClosureFields()
 {
     using Settings = ClosureSettings;
+    const auto units = [](const Settings& settings) { return settings.Units; };
     static const FieldTable<Settings> table{
         NumberField<Settings>(QStringLiteral("Corsie"), QStringLiteral("Corsie in coda Lanes holding the queue"),
                               QStringLiteral("Lanes"), QStringLiteral("[lanes]"),
                               [](auto& settings) -> auto& { return settings.Site.Lanes; }, rules::kLanes),
-        NumberField<Settings>(QStringLiteral("Metri_veicolo"), QStringLiteral("Metri per veicolo Metres per vehicle"),
-                              QStringLiteral("Metres per vehicle"), QStringLiteral("[m]"),
-                              [](auto& settings) -> auto& { return settings.Site.MetresPerVehicle; },
+        LengthField<Settings>(QStringLiteral("Metri_veicolo"), QStringLiteral("Spazio per veicolo Vehicle spacing"),
+                              QStringLiteral("Vehicle spacing"), LengthScale::Short,
+                              [](auto& settings) -> auto& { return settings.Site.MetresPerVehicle; }, units,
                               rules::kMetresPerVehicle),
-        LimitField<Settings>(QStringLiteral("Coda_massima"), QStringLiteral("Coda massima Longest queue allowed"),
-                             QStringLiteral("Longest queue allowed"), QStringLiteral("[m]"),
-                             [](auto& settings) -> auto& { return settings.Limits.MaxQueueMetres; }),
+        LengthLimitField<Settings>(QStringLiteral("Coda_massima"), QStringLiteral("Coda massima Longest queue allowed"),
+                                   QStringLiteral("Longest queue allowed"), LengthScale::Queue,
+                                   [](auto& settings) -> auto& { return settings.Limits.MaxQueueMetres; }, units),
         LimitField<Settings>(QStringLiteral("Attesa_massima"), QStringLiteral("Attesa massima Longest wait allowed"),
                              QStringLiteral("Longest wait allowed"), QStringLiteral("[min]"),
                              [](auto& settings) -> auto& { return settings.Limits.MaxWaitMinutes; }),
-        LimitField<Settings>(QStringLiteral("Coda_lunga"), QStringLiteral("Coda lunga Long queue length"),
-                             QStringLiteral("Long queue length"), QStringLiteral("[m]"),
-                             [](auto& settings) -> auto& { return settings.Limits.LongQueueMetres; }),
+        LengthLimitField<Settings>(QStringLiteral("Coda_lunga"), QStringLiteral("Coda lunga Long queue length"),
+                                   QStringLiteral("Long queue length"), LengthScale::Queue,
+                                   [](auto& settings) -> auto& { return settings.Limits.LongQueueMetres; }, units),
         LimitField<Settings>(QStringLiteral("Ore_coda_lunga"),
                              QStringLiteral("Ore oltre la coda lunga Hours allowed over the long queue length"),
                              QStringLiteral("Hours allowed over the long queue length"), QStringLiteral("[h]"),
@@ -174,14 +190,21 @@ ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, DecimalSepar
     return ReadFieldTexts(ClosureFields(), texts, ClosureSettings{}, decimalSeparator);
 }
 
-ClosureFieldTexts TwoMilesTwentyMinutesGuide(const ClosureFieldTexts& current, DecimalSeparator decimalSeparator)
+ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, const ClosureSettings& shown,
+                                    DecimalSeparator decimalSeparator)
 {
-    return WithLimits(current, 2 * kMetresPerMile, 20, 0, 0, decimalSeparator);
+    return ReadFieldTexts(ClosureFields(), texts, shown, decimalSeparator);
 }
 
-ClosureFieldTexts MileAndHalfGuide(const ClosureFieldTexts& current, DecimalSeparator decimalSeparator)
+ClosureFieldTexts TwoMilesTwentyMinutesGuide(const ClosureFieldTexts& current, UnitSystem units,
+                                             DecimalSeparator decimalSeparator)
 {
-    return WithLimits(current, 1.5 * kMetresPerMile, 0, 0.75 * kMetresPerMile, 2, decimalSeparator);
+    return WithLimits(current, units, 2, 20, 0, 0, decimalSeparator);
+}
+
+ClosureFieldTexts MileAndHalfGuide(const ClosureFieldTexts& current, UnitSystem units, DecimalSeparator decimalSeparator)
+{
+    return WithLimits(current, units, 1.5, 0, 0.75, 2, decimalSeparator);
 }
 
 ClosureAnswers SolveClosure(const QueueInputs& inputs, const ClosureSettings& settings)
@@ -200,7 +223,6 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
     // Whole metres, miles to two places, minutes to one, hours as h:mm: the full values stay in
     // each row's Exact.
     const double metres = check.LongestQueueMetres;
-    const double miles = metres / kMetresPerMile;
     const double wait = check.LongestWaitMinutes;
     QList<ResultRow> rows;
     rows.push_back(QueueRow(inputs, results, separator));
@@ -212,9 +234,11 @@ QList<ResultRow> ClosureResultRows(const QueueInputs& inputs, const QueueResults
                                    : ResultData{Real(check.LongestQueueVehicles, separator), QStringLiteral("vehicles")}}));
     if (std::isinf(metres)) {
         rows.push_back({QStringLiteral("Queue length"), ClosureMeasureText(metres, QStringLiteral("m"), separator)});
+    } else if (settings.Units != UnitSystem::Metric) {
+        rows.push_back(MeasureRow(QStringLiteral("Queue length"), QueueLengthTexts(metres, settings.Units, separator)));
     } else {
         const ClosureMeasureTexts inMetres = RoundedMeasureTexts(metres, 0, QStringLiteral("m"), separator);
-        const ClosureMeasureTexts inMiles = RoundedMeasureTexts(miles, 2, QStringLiteral("mi"), separator);
+        const ClosureMeasureTexts inMiles = RoundedMeasureTexts(metres / kMetresPerMile, 2, QStringLiteral("mi"), separator);
         rows.push_back(MeasureRow(QStringLiteral("Queue length"),
                                   {inMetres.Shown + QStringLiteral(" (") + inMiles.Shown + QLatin1Char(')'),
                                    inMetres.Exact + QStringLiteral(" (") + inMiles.Exact + QLatin1Char(')'), inMetres.Data}));

@@ -38,10 +38,15 @@ ClosureFieldTexts ClosureFieldTextsOf(const ClosureSettings& settings, DecimalSe
 /// message naming the field for a text that is not a number, lanes that are not a whole number
 /// of at least 1, or metres per vehicle not above 0.
 ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, DecimalSeparator decimalSeparator);
+/// The same for fields that show `shown`: in its units, a field still showing its value keeping it.
+ClosureSettings ReadClosureSettings(const ClosureFieldTexts& texts, const ClosureSettings& shown,
+                                    DecimalSeparator decimalSeparator);
 
-/// The field texts of a guide's limits, in metres, minutes and hours.
-ClosureFieldTexts TwoMilesTwentyMinutesGuide(const ClosureFieldTexts& current, DecimalSeparator decimalSeparator);
-ClosureFieldTexts MileAndHalfGuide(const ClosureFieldTexts& current, DecimalSeparator decimalSeparator);
+/// The field texts of a guide's limits, in the units' round numbers: whole metres, or the
+/// guide's miles; minutes and hours.
+ClosureFieldTexts TwoMilesTwentyMinutesGuide(const ClosureFieldTexts& current, UnitSystem units,
+                                             DecimalSeparator decimalSeparator);
+ClosureFieldTexts MileAndHalfGuide(const ClosureFieldTexts& current, UnitSystem units, DecimalSeparator decimalSeparator);
 
 /// The smallest changes of the inputs that meet the limits (ClosureCheck.h).
 struct ClosureAnswers {
@@ -70,6 +75,10 @@ struct ClosureMeasureTexts {
 };
 ClosureMeasureTexts RoundedMeasureTexts(double value, int decimals, const QString& unit,
                                         DecimalSeparator decimalSeparator);
+
+/// A queue's length for reading: whole metres, or miles to two places with whole feet beside
+/// them ("1.86 mi (9843 ft)"), the full values kept; its data the metres or the miles.
+ClosureMeasureTexts QueueLengthTexts(double metres, UnitSystem units, DecimalSeparator decimalSeparator);
 
 /// A row shown rounded, its full value kept where rounding changed it, its data for Copy.
 ResultRow MeasureRow(const QString& label, const ClosureMeasureTexts& texts);

@@ -18,6 +18,7 @@
 #include "FormField.h"
 #include "SideWindow.h"
 #include "StimaCapacita.h"
+#include "UnitsChooser.h"
 #include "NumberText.h"
 
 namespace zorvanta {
@@ -49,6 +50,9 @@ TVerificaChiusura::TVerificaChiusura(DecimalSeparator decimalSeparator, CommandR
                     QStringLiteral("Verifica della chiusura - Lane closure check"), kBackground);
 
     auto* layout = new QVBoxLayout(this);
+    units_ = AddUnitsChooser(*layout);
+    MakeWhiteText(findChild<QLabel*>(QStringLiteral("Unita_LAB")));
+    connect(units_, &QComboBox::currentIndexChanged, this, [this] { SetUnits(ChosenUnits(*units_)); });
     auto* fields = new QWidget;
     fields->setObjectName(QStringLiteral("Campi_LAY"));
     auto* grid = new QGridLayout(fields);
@@ -167,9 +171,9 @@ ClosureFieldTexts TVerificaChiusura::FieldTexts() const { return fields_.Texts()
 
 void TVerificaChiusura::SetFieldTexts(const ClosureFieldTexts& texts) { fields_.SetTexts(texts); }
 
-void TVerificaChiusura::ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, DecimalSeparator))
+void TVerificaChiusura::ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, UnitSystem, DecimalSeparator))
 {
-    SetFieldTexts(guide(FieldTexts(), decimalSeparator_));
+    SetFieldTexts(guide(FieldTexts(), settings_.Units, decimalSeparator_));
     Verifica_BTNClick();
 }
 
@@ -184,6 +188,8 @@ void TVerificaChiusura::SetProcess(const QueueInputs& inputs, const QueueResults
 void TVerificaChiusura::SetSettings(const ClosureSettings& settings)
 {
     SetFieldTexts(ClosureFieldTextsOf(settings, decimalSeparator_));
+    fields_.ShowUnits(ClosureFields(), settings);
+    ShowChosenUnits(*units_, settings.Units);
     settings_ = settings;
     if (inputs_)
         answers_ = SolveClosure(*inputs_, settings_);
@@ -201,11 +207,27 @@ void TVerificaChiusura::Verifica_BTNClick()
 {
     runCommand_([this] {
         // Every field is read before anything shown changes: a rejected field changes nothing.
-        const ClosureSettings settings = ReadClosureSettings(FieldTexts(), decimalSeparator_);
+        const ClosureSettings settings = ReadClosureSettings(FieldTexts(), settings_, decimalSeparator_);
         settings_ = settings;
         if (inputs_)
             answers_ = SolveClosure(*inputs_, settings_);
         ShowResults();
+        emit SettingsChanged();
+    });
+}
+
+void TVerificaChiusura::SetUnits(UnitSystem units)
+{
+    runCommand_([this, units] {
+        ClosureSettings settings;
+        try {
+            settings = ReadClosureSettings(FieldTexts(), settings_, decimalSeparator_);
+        } catch (...) {
+            ShowChosenUnits(*units_, settings_.Units);
+            throw;
+        }
+        settings.Units = units;
+        SetSettings(settings);
         emit SettingsChanged();
     });
 }
@@ -266,18 +288,23 @@ QList<ResultRow> TVerificaChiusura::ReportRows() const
         return {};
     // The settings the results were computed with, not what the fields hold unchecked.
     const auto real = [this](double value) { return QString::fromStdString(RealNumberText(value, decimalSeparator_)); };
-    const ClosureLimits& limits = settings_.Limits;
-    const auto limit = [&](double value, const QString& unit) {
-        return IsLimitApplied(value) ? real(value) + QLatin1Char(' ') + unit : QStringLiteral("not applied");
+    const auto length = [this](double metres, LengthScale scale) {
+        return QString::fromStdString(LengthText(metres, scale, settings_.Units, decimalSeparator_));
     };
+    const ClosureLimits& limits = settings_.Limits;
     QList<ResultRow> rows{
         {QStringLiteral("Lanes holding the queue"), Whole(settings_.Site.Lanes)},
-        {QStringLiteral("Metres per vehicle"), real(settings_.Site.MetresPerVehicle) + QStringLiteral(" m")},
-        {QStringLiteral("Longest queue allowed"), limit(limits.MaxQueueMetres, QStringLiteral("m"))},
-        {QStringLiteral("Longest wait allowed"), limit(limits.MaxWaitMinutes, QStringLiteral("min"))},
+        {QStringLiteral("Vehicle spacing"), length(settings_.Site.MetresPerVehicle, LengthScale::Short)},
+        {QStringLiteral("Longest queue allowed"), IsLimitApplied(limits.MaxQueueMetres)
+                                                      ? length(limits.MaxQueueMetres, LengthScale::Queue)
+                                                      : QStringLiteral("not applied")},
+        {QStringLiteral("Longest wait allowed"), IsLimitApplied(limits.MaxWaitMinutes)
+                                                     ? real(limits.MaxWaitMinutes) + QStringLiteral(" min")
+                                                     : QStringLiteral("not applied")},
         {QStringLiteral("Long queue allowed"),
-         IsLongQueueRuleApplied(limits) ? real(limits.LongQueueMetres) + QStringLiteral(" m for at most ") +
-                                              real(limits.LongQueueHours) + QStringLiteral(" h")
+         IsLongQueueRuleApplied(limits) ? length(limits.LongQueueMetres, LengthScale::Queue) +
+                                              QStringLiteral(" for at most ") + real(limits.LongQueueHours) +
+                                              QStringLiteral(" h")
                                         : QStringLiteral("not applied")},
     };
     rows += CopiedRows();

@@ -12,6 +12,7 @@
 #include "QueueModel.h"
 #include "DecimalSeparator.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +55,9 @@ public:
     const ClosureSettings& Settings() const { return settings_; }
     /// Shows these site and limits in the fields and checks with them (a study opened).
     void SetSettings(const ClosureSettings& settings);
+    /// Reads the fields as Check does and shows them and the results in these units; a field
+    /// refused leaves everything, the units too, as it was.
+    void SetUnits(UnitSystem units);
     /// Where the capacity estimate's form takes its inputs from and leaves them (the study's).
     void SetCapacityInputs(std::function<CapacityFormTexts()> load, std::function<void(const CapacityFormTexts&)> keep);
 
@@ -66,7 +70,7 @@ signals:
 private:
     ClosureFieldTexts FieldTexts() const;
     void SetFieldTexts(const ClosureFieldTexts& texts);
-    void ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, DecimalSeparator));
+    void ApplyGuide(ClosureFieldTexts (*guide)(const ClosureFieldTexts&, UnitSystem, DecimalSeparator));
     void ShowResults();
     QList<ResultRow> CopiedRows() const;
 
@@ -81,6 +85,7 @@ private:
     TStimaCapacita* estimate_ = nullptr;
     std::function<CapacityFormTexts()> loadCapacityInputs_;
     std::function<void(const CapacityFormTexts&)> keepCapacityInputs_;
+    QComboBox* units_ = nullptr;
     QLabel* status_ = nullptr;
     QTableWidget* resultsTable_ = nullptr;
     QLabel* answerLabels_[3] = {};

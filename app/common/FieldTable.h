@@ -12,6 +12,7 @@
 #include "DecimalSeparator.h"
 #include "NumberText.h"
 #include "StudyRules.h"
+#include "Units.h"
 
 namespace zorvanta {
 
@@ -33,8 +34,11 @@ struct FormField {
     std::function<void(Values&, const QString&, DecimalSeparator)> Read;
     /// Whether the values use the field (a method's own input); always when empty.
     std::function<bool(const Values&)> Applies;
+    /// The unit where it follows the values (a length in m, ft or mi); Unit when empty.
+    std::function<QString(const Values&)> UnitOf = {};
 
     bool AppliesTo(const Values& values) const { return !Applies || Applies(values); }
+    QString UnitFor(const Values& values) const { return UnitOf ? UnitOf(values) : Unit; }
 };
 
 /// A form: its fields, top to bottom.
@@ -59,14 +63,19 @@ FieldTexts FieldTextsOf(const FieldTable<Values>& table, const Values& values, D
 }
 
 /// `values` with every field that applies read from its text, in the table's order: the first
-/// field its rule refuses throws, naming it. A missing text reads as empty.
+/// field its rule refuses throws, naming it. A missing text reads as empty. A text that still
+/// shows its value keeps that value exactly: a length shown in feet gives back the very metres
+/// it came from.
 template <typename Values>
 Values ReadFieldTexts(const FieldTable<Values>& table, const FieldTexts& texts, Values values,
                      DecimalSeparator separator)
 {
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].AppliesTo(values))
-            table[i].Read(values, i < std::size_t(texts.size()) ? texts[qsizetype(i)] : QString(), separator);
+    const Values shown = values;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const QString text = i < std::size_t(texts.size()) ? texts[qsizetype(i)] : QString();
+        if (table[i].AppliesTo(values) && text != table[i].Show(shown, separator))
+            table[i].Read(values, text, separator);
+    }
     return values;
 }
 
@@ -125,6 +134,47 @@ FormField<Values> LimitField(QString stem, QString caption, QString name, QStrin
     };
     field.Read = [get, name](Values& values, const QString& text, DecimalSeparator separator) {
         get(values) = text.trimmed().isEmpty() ? 0.0 : ReadFieldNumber(name, text, rules::kAnyNumber, separator);
+    };
+    return field;
+}
+
+/// A length kept in metres, shown and typed in the unit of its scale in the values' system
+/// (`units` gives it): a number by its rule.
+template <typename Values, typename Get, typename UnitsOf>
+FormField<Values> LengthField(QString stem, QString caption, QString name, LengthScale scale, Get get, UnitsOf units,
+                              ValueRule rule)
+{
+    FormField<Values> field{std::move(stem), std::move(caption), name, QStringLiteral("[m]"), {}, {}, {}};
+    field.Show = [get, units, scale](const Values& values, DecimalSeparator separator) {
+        return FieldNumberText(get(values) / MetresPerUnit(scale, units(values)), separator);
+    };
+    field.Read = [get, units, scale, name, rule](Values& values, const QString& text, DecimalSeparator separator) {
+        get(values) = ReadFieldNumber(name, text, rule, separator) * MetresPerUnit(scale, units(values));
+    };
+    field.UnitOf = [units, scale](const Values& values) {
+        return QStringLiteral("[%1]").arg(QString::fromLatin1(UnitSymbol(scale, units(values))));
+    };
+    return field;
+}
+
+/// A length limit kept in metres (LengthField): an empty field applies none (0), as does 0 or
+/// less, shown empty.
+template <typename Values, typename Get, typename UnitsOf>
+FormField<Values> LengthLimitField(QString stem, QString caption, QString name, LengthScale scale, Get get,
+                                   UnitsOf units)
+{
+    FormField<Values> field = LengthField<Values>(std::move(stem), std::move(caption), name, scale, get, units,
+                                                  rules::kAnyNumber);
+    const auto show = field.Show;
+    field.Show = [get, show](const Values& values, DecimalSeparator separator) {
+        return get(values) > 0.0 ? show(values, separator) : QString();
+    };
+    const auto read = field.Read;
+    field.Read = [get, read](Values& values, const QString& text, DecimalSeparator separator) {
+        if (text.trimmed().isEmpty())
+            get(values) = 0.0;
+        else
+            read(values, text, separator);
     };
     return field;
 }

@@ -37,6 +37,17 @@ void FormFieldRows::Add(QGridLayout& grid, const QString& stem, const QString& c
                      static_cast<QLabel*>(grid.itemAtPosition(row, 2)->widget())});
 }
 
+void FormFieldRows::SetUnit(qsizetype row, const QString& unit)
+{
+    // The field's description begins with its unit.
+    QLabel* label = rows_[std::size_t(row)].Unit;
+    QLineEdit* edit = edits_[row];
+    const QString old = label->text();
+    if (edit->accessibleDescription().startsWith(old))
+        edit->setAccessibleDescription(unit + edit->accessibleDescription().mid(old.size()));
+    label->setText(unit);
+}
+
 FieldTexts FormFieldRows::Texts() const
 {
     FieldTexts texts;

@@ -31,6 +31,14 @@ public:
             Add(grid, table[i].Stem, table[i].Caption, table[i].Unit, texts[qsizetype(i)], width);
     }
 
+    /// Shows each field's unit as it follows the values (a length in m, ft or mi).
+    template <typename Values>
+    void ShowUnits(const FieldTable<Values>& table, const Values& values)
+    {
+        for (std::size_t i = 0; i < table.size() && i < rows_.size(); ++i)
+            SetUnit(qsizetype(i), table[i].UnitFor(values));
+    }
+
     FieldTexts Texts() const;
     void SetTexts(const FieldTexts& texts);
     /// A field by its stem; null when the form has none.
@@ -46,6 +54,7 @@ private:
         QLabel* Caption;
         QLabel* Unit;
     };
+    void SetUnit(qsizetype row, const QString& unit);
     void Add(QGridLayout& grid, const QString& stem, const QString& caption, const QString& unit, const QString& text,
              int width);
 

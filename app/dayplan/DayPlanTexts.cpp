@@ -106,8 +106,7 @@ QList<ResultRow> DayResultRows(const DayCheck& check, bool week, const ClosureSe
     }
     rows.push_back(MeasureRow(QStringLiteral("Longest queue"),
                               RoundedMeasureTexts(check.LongestQueueVehicles, 0, QStringLiteral("vehicles"), separator)));
-    rows.push_back(MeasureRow(QStringLiteral("Queue length"),
-                              RoundedMeasureTexts(check.LongestQueueMetres, 0, QStringLiteral("m"), separator)));
+    rows.push_back(MeasureRow(QStringLiteral("Queue length"), QueueLengthTexts(check.LongestQueueMetres, settings.Units, separator)));
     rows.push_back(MeasureRow(QStringLiteral("Longest wait"),
                               RoundedMeasureTexts(check.LongestWaitMinutes, 1, QStringLiteral("min"), separator)));
     rows.push_back(MeasureRow(QStringLiteral("Total delay"),
@@ -120,7 +119,7 @@ QList<ResultRow> DayResultRows(const DayCheck& check, bool week, const ClosureSe
     return rows;
 }
 
-QList<ResultRow> CountedDayRows(const std::vector<DayVerdict>& verdicts, DecimalSeparator separator)
+QList<ResultRow> CountedDayRows(const std::vector<DayVerdict>& verdicts, UnitSystem units, DecimalSeparator separator)
 {
     if (verdicts.empty())
         return {};
@@ -139,8 +138,7 @@ QList<ResultRow> CountedDayRows(const std::vector<DayVerdict>& verdicts, Decimal
         char date[16];
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", int(verdict.Date.Year), int(verdict.Date.Month),
                       int(verdict.Date.Day));
-        const ClosureMeasureTexts queue =
-            RoundedMeasureTexts(verdict.Check.LongestQueueMetres, 0, QStringLiteral("m"), separator);
+        const ClosureMeasureTexts queue = QueueLengthTexts(verdict.Check.LongestQueueMetres, units, separator);
         const ClosureMeasureTexts wait =
             RoundedMeasureTexts(verdict.Check.LongestWaitMinutes, 1, QStringLiteral("min"), separator);
         rows.push_back({QStringLiteral("Fails on ") + QString::fromLatin1(date),
@@ -184,17 +182,20 @@ QString SiteAndLimitsText(const ClosureSettings& settings, DecimalSeparator sepa
 {
     const ClosureLimits& limits = settings.Limits;
     const auto real = [separator](double value) { return Text(RealNumberText(value, separator)); };
+    const auto length = [&](double metres, LengthScale scale) {
+        return Text(LengthText(metres, scale, settings.Units, separator));
+    };
     QStringList parts{QString::number(settings.Site.Lanes) +
                           (settings.Site.Lanes == 1 ? QStringLiteral(" lane holding the queue")
                                                     : QStringLiteral(" lanes holding the queue")),
-                      real(settings.Site.MetresPerVehicle) + QStringLiteral(" m per vehicle")};
-    parts << (IsLimitApplied(limits.MaxQueueMetres) ? QStringLiteral("queue at most ") + real(limits.MaxQueueMetres) + QStringLiteral(" m")
+                      length(settings.Site.MetresPerVehicle, LengthScale::Short) + QStringLiteral(" per vehicle")};
+    parts << (IsLimitApplied(limits.MaxQueueMetres) ? QStringLiteral("queue at most ") + length(limits.MaxQueueMetres, LengthScale::Queue)
                                                    : QStringLiteral("no queue length limit"));
     parts << (IsLimitApplied(limits.MaxWaitMinutes) ? QStringLiteral("wait at most ") + real(limits.MaxWaitMinutes) + QStringLiteral(" min")
                                                    : QStringLiteral("no wait limit"));
     if (IsLongQueueRuleApplied(limits))
-        parts << QStringLiteral("longer than ") + real(limits.LongQueueMetres) + QStringLiteral(" m for at most ") +
-                     real(limits.LongQueueHours) + QStringLiteral(" h");
+        parts << QStringLiteral("longer than ") + length(limits.LongQueueMetres, LengthScale::Queue) +
+                     QStringLiteral(" for at most ") + real(limits.LongQueueHours) + QStringLiteral(" h");
     return parts.join(QStringLiteral(", "));
 }
 

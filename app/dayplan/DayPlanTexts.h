@@ -48,7 +48,8 @@ QList<ResultRow> DayResultRows(const DayCheck& check, bool week, const ClosureSe
 
 /// The closure on each counted day of a station's design day: "The closure passes on 35 of 38
 /// counted days", then each failing date with its longest queue and wait. None without days.
-QList<ResultRow> CountedDayRows(const std::vector<DayVerdict>& verdicts, DecimalSeparator decimalSeparator);
+QList<ResultRow> CountedDayRows(const std::vector<DayVerdict>& verdicts, UnitSystem units,
+                                DecimalSeparator decimalSeparator);
 
 /// A choice among a file's count columns: one of them, or the sum of all ("NB + SB").
 struct CountColumnChoice {

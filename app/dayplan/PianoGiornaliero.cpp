@@ -46,6 +46,7 @@
 #include "NumberText.h"
 #include "SideWindow.h"
 #include "StimaCapacita.h"
+#include "UnitsChooser.h"
 
 namespace zorvanta {
 
@@ -205,6 +206,14 @@ TPianoGiornaliero::TPianoGiornaliero(DecimalSeparator decimalSeparator, Hooks ho
             estimateNote_->setToolTip(QString());
         });
 
+    // The units of the lengths, the lane closure check's: a choice here changes them there too.
+    units_ = AddUnitsChooser(*left);
+    connect(units_, &QComboBox::currentIndexChanged, this, [this] {
+        if (hooks_.SetUnits)
+            hooks_.SetUnits(ChosenUnits(*units_));
+        // A refused change leaves the plan, and the choice shown, as they were.
+        ShowChosenUnits(*units_, plan_.Settings.Units);
+    });
     siteAndLimits_ = new QLabel;
     siteAndLimits_->setObjectName(QStringLiteral("Sito_LAB"));
     fixedLines(siteAndLimits_, 3);
@@ -506,6 +515,7 @@ bool TPianoGiornaliero::EditCount(std::size_t row, std::int32_t count)
 void TPianoGiornaliero::ShowResults()
 {
     const ClosureSettings& settings = plan_.Settings;
+    ShowChosenUnits(*units_, settings.Units);
     siteAndLimits_->setText(QStringLiteral("Site and limits, shared with the lane closure check: ") +
                             SiteAndLimitsText(settings, decimalSeparator_));
     siteAndLimits_->setToolTip(siteAndLimits_->text());
@@ -521,7 +531,7 @@ void TPianoGiornaliero::ShowResults()
         // Empty charts that already say what they will show.
         demandChart_->SetContents(DayDemandChart(DayDemand{60, {}}, plan_.Closure));
         curvesChart_->SetContents(DayCurvesChart({}, false));
-        queueChart_->SetContents(DayQueueChart({}, false, settings.Site, settings.Limits));
+        queueChart_->SetContents(DayQueueChart({}, false, settings.Site, settings.Limits, settings.Units));
         for (ChartView* chart : {demandChart_, curvesChart_, queueChart_})
             chart->SetReadoutSource({});
         return;
@@ -537,7 +547,7 @@ void TPianoGiornaliero::ShowResults()
                      (countsChange_.isEmpty() ? QString() : QLatin1Char(' ') + countsChange_));
     status_->setToolTip(status_->text());
     const QList<ResultRow> rows =
-        DayResultRows(*plan_.Check, IsWeek(), settings, decimalSeparator_) + CountedDayRows(plan_.DayVerdicts, decimalSeparator_);
+        DayResultRows(*plan_.Check, IsWeek(), settings, decimalSeparator_) + CountedDayRows(plan_.DayVerdicts, settings.Units, decimalSeparator_);
     results_->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         auto* label = new QTableWidgetItem(rows[row].Label);
@@ -568,9 +578,10 @@ void TPianoGiornaliero::ShowResults()
     curvesChart_->SetReadoutSource([curves, week](double hour, double, DecimalSeparator separator) {
         return DayCurvesReadout(curves, week, hour, separator);
     });
-    queueChart_->SetContents(DayQueueChart(curves, week, site, settings.Limits));
-    queueChart_->SetReadoutSource([curves, week, site](double hour, double, DecimalSeparator) {
-        return DayQueueReadout(curves, week, site, hour);
+    const UnitSystem units = settings.Units;
+    queueChart_->SetContents(DayQueueChart(curves, week, site, settings.Limits, units));
+    queueChart_->SetReadoutSource([curves, week, site, units](double hour, double, DecimalSeparator) {
+        return DayQueueReadout(curves, week, site, units, hour);
     });
 }
 
@@ -873,7 +884,7 @@ QList<ResultRow> TPianoGiornaliero::CopiedRows() const
         return rows;
     // The full values for the report; Copy takes each measure's data as the window shows it.
     for (const ResultRow& row : DayResultRows(*plan_.Check, IsWeek(), plan_.Settings, decimalSeparator_) +
-                                    CountedDayRows(plan_.DayVerdicts, decimalSeparator_))
+                                    CountedDayRows(plan_.DayVerdicts, plan_.Settings.Units, decimalSeparator_))
         rows.push_back({row.Label, ExactValue(row), {}, row.Data});
     const std::int32_t longest = plan_.LongestFromStart;
     rows.push_back(longest == 0 ? ResultRow{QStringLiteral("Longest closure from this start"),

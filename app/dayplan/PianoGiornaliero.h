@@ -20,6 +20,7 @@
 #include "FormField.h"
 #include "Report.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,6 +58,9 @@ public:
         std::function<ClosureSettings()> SiteAndLimits;
         /// Shows the lane closure check, where the site and limits are edited.
         std::function<void()> EditSiteAndLimits;
+        /// Shows the lengths of every window in these units, the site and limits' own; none: only
+        /// the plan's.
+        std::function<void(UnitSystem)> SetUnits;
         /// Where the capacity estimate's form takes its inputs from and leaves them; none: its own.
         std::function<CapacityFormTexts()> CapacityInputs;
         std::function<void(const CapacityFormTexts&)> KeepCapacityInputs;
@@ -218,6 +222,7 @@ private:
     QLabel* estimateNote_ = nullptr;
     TStimaCapacita* estimate_ = nullptr;
     QLabel* siteAndLimits_ = nullptr;
+    QComboBox* units_ = nullptr;
     QTableWidget* results_ = nullptr;
     QLabel* longest_ = nullptr;
     QPushButton* useLongest_ = nullptr;

@@ -156,7 +156,7 @@ void TScenari::ShowScenarios()
 {
     emit ScenariosChanged();
     const QList<Scenario>& scenarios = scenarios_.Scenarios();
-    const QList<ScenarioRow> rows = ScenarioRows(scenarios, decimalSeparator_);
+    const QList<ScenarioRow> rows = ScenarioRows(scenarios, units_, decimalSeparator_);
     const QString first = scenarios.isEmpty() ? QString() : scenarios.front().Name;
     status_->setText(scenarios.isEmpty()
                          ? QStringLiteral("No scenario kept yet: Ctrl+K in the main window keeps the last Process "
@@ -233,6 +233,12 @@ void TScenari::Rimuovi_BTNClick()
     });
 }
 
+void TScenari::SetUnits(UnitSystem units)
+{
+    units_ = units;
+    ShowScenarios();
+}
+
 void TScenari::Rimuovi_tutti_BTNClick()
 {
     scenarios_.Clear();
@@ -244,7 +250,7 @@ ReportGrid TScenari::ReportTable() const
     ReportGrid grid{QStringLiteral("Scenarios"), {}, {}};
     for (const Scenario& scenario : scenarios_.Scenarios())
         grid.Columns << scenario.Name;
-    for (const ScenarioRow& row : ScenarioRows(scenarios_.Scenarios(), decimalSeparator_)) {
+    for (const ScenarioRow& row : ScenarioRows(scenarios_.Scenarios(), units_, decimalSeparator_)) {
         QStringList cells{row.Label};
         for (int column = 0; column < row.Values.size(); ++column)
             cells << MarkedValue(row, column);
@@ -259,7 +265,7 @@ void TScenari::Copia_BTNClick()
     QList<QStringList> rows{QStringList{QStringLiteral("Scenario"), QStringLiteral("Unit")}};
     for (const Scenario& scenario : scenarios_.Scenarios())
         rows.front() << scenario.Name;
-    for (const ScenarioRow& row : ScenarioRows(scenarios_.Scenarios(), decimalSeparator_))
+    for (const ScenarioRow& row : ScenarioRows(scenarios_.Scenarios(), units_, decimalSeparator_))
         rows << QStringList{row.Label, row.Unit} + row.Data;
     QGuiApplication::clipboard()->setMimeData(TableMimeData(rows));
 }

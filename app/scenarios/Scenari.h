@@ -38,6 +38,8 @@ public:
     /// Keeps a Process as a scenario and shows it; throws std::runtime_error, keeping nothing,
     /// when the scenarios are full.
     void Keep(const QueueInputs& inputs, const QueueResults& results, const std::optional<ClosureSettings>& closure);
+    /// Shows the queue lengths in these units (the lane closure check's).
+    void SetUnits(UnitSystem units);
     const QList<Scenario>& Scenarios() const { return scenarios_.Scenarios(); }
     /// The scenarios as a study keeps them, and a study's scenarios shown in their place.
     std::vector<StudyScenario> StudyScenarios() const;
@@ -62,6 +64,7 @@ private:
     void NameEdited(QTableWidgetItem* item);
 
     DecimalSeparator decimalSeparator_;
+    UnitSystem units_ = UnitSystem::Metric;
     CommandRunner runCommand_;
     ChartSaver saveChart_;
     ScenarioSet scenarios_;

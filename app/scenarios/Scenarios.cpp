@@ -28,15 +28,16 @@ QString Marked(const ScenarioRow& row, int column, const QString& value)
     return row.Differs.value(column) ? QStringLiteral("\u2260 ") + value : value;
 }
 
-ClosureMeasureTexts ClosureValue(const Scenario& scenario, ClosureMeasure measure, DecimalSeparator separator)
+ClosureMeasureTexts ClosureValue(const Scenario& scenario, ClosureMeasure measure, UnitSystem units,
+                                 DecimalSeparator separator)
 {
     if (!scenario.Closure)
         return {QStringLiteral("not checked"), QStringLiteral("not checked")};
     const ClosureCheck check = CheckClosure(scenario.Inputs, scenario.Closure->Site, scenario.Closure->Limits);
     switch (measure) {
     case ClosureMeasure::QueueLength:
-        // Whole metres: a queue's length is not known to the millimetre.
-        return RoundedMeasureTexts(check.LongestQueueMetres, 0, QStringLiteral("m"), separator);
+        // Whole metres, or miles to two places: a queue's length is not known to the millimetre.
+        return QueueLengthTexts(check.LongestQueueMetres, units, separator);
     case ClosureMeasure::LongestWait:
         return RoundedMeasureTexts(check.LongestWaitMinutes, 1, QStringLiteral("min"), separator);
     case ClosureMeasure::Verdict:
@@ -86,7 +87,7 @@ void ScenarioSet::Rename(int index, const QString& name)
     scenario.Name = simplified.isEmpty() ? Letter(scenario.Style) : simplified;
 }
 
-QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparator decimalSeparator)
+QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, UnitSystem units, DecimalSeparator decimalSeparator)
 {
     QList<ScenarioRow> rows;
     // A value shown in full, or a closure measure rounded with its full text (ClosureMeasureTexts).
@@ -124,7 +125,7 @@ QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparat
             {QStringLiteral("Closure: limits"), ClosureMeasure::Verdict},
         };
         for (const auto& [label, measure] : measures)
-            addRow(label, [&, measure = measure](const Scenario& s) { return ClosureValue(s, measure, decimalSeparator); });
+            addRow(label, [&, measure = measure](const Scenario& s) { return ClosureValue(s, measure, units, decimalSeparator); });
     }
     return rows;
 }

@@ -54,10 +54,11 @@ struct ScenarioRow {
 };
 
 /// The scenarios side by side: the four inputs, the nine results as the main window writes
-/// them and, when any scenario has the lane closure check, its longest queue in whole metres,
+/// them and, when any scenario has the lane closure check, its longest queue in whole metres
+/// (or miles and feet in `units`),
 /// its longest wait in minutes to one place and whether it meets the limits ("not checked" for a
 /// scenario without).
-QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, DecimalSeparator decimalSeparator);
+QList<ScenarioRow> ScenarioRows(const QList<Scenario>& scenarios, UnitSystem units, DecimalSeparator decimalSeparator);
 
 /// A value as the table and the report show it: marked "≠" before the value when it differs
 /// from the first scenario's.

@@ -118,10 +118,26 @@ void StudySession::Attach(TVerificaChiusura& window)
     AddActionsTo(window);
 }
 
+void StudySession::SetUnits(UnitSystem units)
+{
+    // The lane closure check reads its fields as it changes units; without it, only the units change.
+    if (closureCheck_ != nullptr) {
+        closureCheck_->SetUnits(units);
+        return;
+    }
+    if (study_.SiteAndLimits.Units == units)
+        return;
+    study_.SiteAndLimits.Units = units;
+    MarkModified();
+    emit SiteAndLimitsChanged();
+}
+
 void StudySession::Attach(TScenari& window)
 {
     scenarios_ = &window;
     window.SetStudyScenarios(study_.Scenarios);
+    window.SetUnits(study_.SiteAndLimits.Units);
+    connect(this, &StudySession::SiteAndLimitsChanged, &window, [this] { scenarios_->SetUnits(study_.SiteAndLimits.Units); });
     connect(&window, &TScenari::ScenariosChanged, this, &StudySession::MarkModified);
     AddActionsTo(window);
 }
@@ -225,8 +241,10 @@ void StudySession::Show(const Study& study)
     if (closureCheck_ != nullptr)
         closureCheck_->SetSettings(study_.SiteAndLimits);
     // A window made now takes its part as it attaches; one already made is given it.
-    if (scenarios_ != nullptr)
+    if (scenarios_ != nullptr) {
         scenarios_->SetStudyScenarios(study_.Scenarios);
+        scenarios_->SetUnits(study_.SiteAndLimits.Units);
+    }
     else if (!study_.Scenarios.empty())
         hooks_.Scenarios();
     if (dayPlan_ != nullptr)

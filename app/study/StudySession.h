@@ -56,6 +56,9 @@ public:
     /// The study as the windows show it now.
     Study Gather() const;
     const StudySiteAndLimits& SiteAndLimits() const { return study_.SiteAndLimits; }
+    /// Shows every window's lengths in these units, kept with the site and limits (the lane
+    /// closure check reads its fields first, and a field it refuses changes nothing).
+    void SetUnits(UnitSystem units);
     CapacityFormTexts CapacityInputs() const;
     void KeepCapacityInputs(const CapacityFormTexts& texts);
     const QString& FileName() const { return fileName_; }

@@ -85,6 +85,9 @@ StudySiteAndLimits DefaultSiteAndLimits()
             *value = *limit;
     if (const auto value = OptionalNumber(settings, kDefaults + QStringLiteral("value_of_time")); value && std::isfinite(*value))
         defaults.ValueOfTime = *value;
+    if (const std::optional<UnitSystem> units =
+            ParseUnitSystemKey(settings.value(kDefaults + QStringLiteral("units")).toString().toStdString()))
+        defaults.Units = *units;
     return defaults;
 }
 
@@ -101,6 +104,7 @@ void SetDefaultSiteAndLimits(const StudySiteAndLimits& defaults)
         settings.setValue(kDefaults + QStringLiteral("value_of_time"), *defaults.ValueOfTime);
     else
         settings.remove(kDefaults + QStringLiteral("value_of_time"));
+    settings.setValue(kDefaults + QStringLiteral("units"), QString::fromStdString(UnitSystemKey(defaults.Units)));
 }
 
 }  // namespace zorvanta::StudySettings

@@ -9,7 +9,7 @@ namespace zorvanta {
 
 /// What the program remembers between runs, in the user's settings file (an INI file in the
 /// platform's place for it): the recent studies, the folder last used for a study, and the
-/// user's own site, limits and value of time, which a new study starts from.
+/// user's own site, limits, value of time and units, which a new study starts from.
 namespace StudySettings {
 
 /// Most recent first, at most kRecentStudies.

@@ -214,40 +214,48 @@ std::optional<HoverReadout> DayCurvesReadout(const std::vector<DayCurvePoint>& c
 }
 
 ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, bool week, const ClosureSite& site,
-                            const ClosureLimits& limits)
+                            const ClosureLimits& limits, UnitSystem units)
 {
     ChartContents contents{"Coda - Queue", kBlack, !curves.empty(), {}};
     contents.LegendBelow = true;
     contents.XClockHours = true;
     contents.XClockWeek = week;
     contents.XLabel = "Ora - Hour";
-    contents.YLabel = "Metri";
+    contents.YLabel = units == UnitSystem::Metric ? "Metri" : "Piedi - Feet";
     if (curves.empty())
         return contents;
-    const double metresPerVehicle = site.MetresPerVehicle / site.Lanes;
+    // Feet rather than miles: the axis reads whole numbers, as it does in metres.
+    const double unit = MetresPerUnit(LengthScale::Short, units);
+    const double perVehicle = site.MetresPerVehicle / site.Lanes / unit;
     std::vector<ChartPoint> queue;
     for (const DayCurvePoint& point : curves)
-        queue.push_back({point.Minute / 60.0, (point.Arrived - point.Departed) * metresPerVehicle});
+        queue.push_back({point.Minute / 60.0, (point.Arrived - point.Departed) * perVehicle});
     const double first = curves.front().Minute / 60.0;
     const double last = std::max(curves.back().Minute / 60.0, first + 1.0);
     contents.Series.push_back(Line("Coda - Queue", kBlue, std::move(queue), LineDash::Solid, 2));
     if (IsLimitApplied(limits.MaxQueueMetres))
         contents.Series.push_back(Line("Massima - Longest allowed", kRed,
-                                       {{first, limits.MaxQueueMetres}, {last, limits.MaxQueueMetres}}, LineDash::Dash));
+                                       {{first, limits.MaxQueueMetres / unit}, {last, limits.MaxQueueMetres / unit}},
+                                       LineDash::Dash));
     if (IsLongQueueRuleApplied(limits))
         contents.Series.push_back(Line("Lunga - Long queue", kOrange,
-                                       {{first, limits.LongQueueMetres}, {last, limits.LongQueueMetres}}, LineDash::Dot));
+                                       {{first, limits.LongQueueMetres / unit}, {last, limits.LongQueueMetres / unit}},
+                                       LineDash::Dot));
     return contents;
 }
 
 std::optional<HoverReadout> DayQueueReadout(const std::vector<DayCurvePoint>& curves, bool week,
-                                            const ClosureSite& site, double hour)
+                                            const ClosureSite& site, UnitSystem units, double hour)
 {
     const std::optional<DayCurvePoint> at = CurvesAt(curves, hour * 60.0);
     if (!at)
         return std::nullopt;
-    const double metres = (at->Arrived - at->Departed) * site.MetresPerVehicle / site.Lanes;
-    return HoverReadout{hour, {{hour, metres, kBlue}}, {"Time " + Clock(hour, week), "Queue " + Whole(metres) + " m"}};
+    const double length = (at->Arrived - at->Departed) * site.MetresPerVehicle / site.Lanes /
+                          MetresPerUnit(LengthScale::Short, units);
+    return HoverReadout{hour,
+                        {{hour, length, kBlue}},
+                        {"Time " + Clock(hour, week),
+                         "Queue " + Whole(length) + " " + UnitSymbol(LengthScale::Short, units)}};
 }
 
 ChartContents ClosureMapChart(const ClosureWindows& windows, const DayClosure& closure)

@@ -7,6 +7,7 @@
 #include "ChartReadouts.h"
 #include "DayPlan.h"
 #include "DecimalSeparator.h"
+#include "Units.h"
 
 namespace zorvanta {
 
@@ -25,12 +26,12 @@ ChartContents DayCurvesChart(const std::vector<DayCurvePoint>& curves, bool week
 std::optional<HoverReadout> DayCurvesReadout(const std::vector<DayCurvePoint>& curves, bool week, double hour,
                                              DecimalSeparator decimalSeparator);
 
-/// The queue's length [metres] over the closure, with the longest queue allowed and the long-queue
-/// length as lines where those limits are applied.
+/// The queue's length [metres, or feet in US customary units] over the closure, with the longest
+/// queue allowed and the long-queue length as lines where those limits are applied.
 ChartContents DayQueueChart(const std::vector<DayCurvePoint>& curves, bool week, const ClosureSite& site,
-                            const ClosureLimits& limits);
+                            const ClosureLimits& limits, UnitSystem units);
 std::optional<HoverReadout> DayQueueReadout(const std::vector<DayCurvePoint>& curves, bool week,
-                                            const ClosureSite& site, double hour);
+                                            const ClosureSite& site, UnitSystem units, double hour);
 
 /// The closure map: from each start, the longest closure that meets the limits [hours], with the
 /// closure's own start and duration marked, and a week's days told apart.

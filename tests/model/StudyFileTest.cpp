@@ -42,6 +42,7 @@ Study RandomStudy(std::mt19937& random)
         s.Limits = {whole(0, 1) * real(1, 9000), whole(0, 1) * real(1, 120), whole(0, 1) * real(-5, 3000), real(-1, 5)};
         if (whole(0, 1) != 0)
             s.ValueOfTime = real(-100, 100);
+        s.Units = whole(0, 1) != 0 ? UnitSystem::UsCustomary : UnitSystem::Metric;
         return s;
     };
     const auto inputs = [&] {
@@ -168,6 +169,8 @@ TEST(StudyFile, RefusesWhatIsNotAStudyOrAValueItsFieldRefuses)
          "day_plan.closure.capacity_drop_percent: 60 is not a percentage from 0 to 50"},
         {File(R"("day_plan": {"counts": [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1], "closure": {"start_minute": 1440}})"),
          "day_plan: Start: Tue 00:00 is not within a day's counts (00:00 to 23:59)"},
+        {File(R"("site_and_limits": {"units": "imperial"})"),
+         "site_and_limits.units: \"imperial\" is not \"metric\" or \"us-customary\""},
         {File(R"("capacity_estimate": {"method": "guess"})"),
          "capacity_estimate.method: \"guess\" is not \"work-zone-hcm7\" or \"short-term-hcm2010\""},
         {File(R"("capacity_estimate": {"lanes_normal": 2, "lanes_open": 3})"),

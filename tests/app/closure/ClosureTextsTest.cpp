@@ -49,8 +49,8 @@ TEST(ClosureSettings, RejectionsNameTheField)
         {{"0", "7.5", "", "", "", "", ""}, "Lanes: '0' is not a whole number of lanes from 1 up"},
         {{"1.5", "7.5", "", "", "", "", ""}, "Lanes: '1.5' is not a whole number of lanes from 1 up"},
         {{"", "7.5", "", "", "", "", ""}, "Lanes: '' is not a number"},
-        {{"2", "0", "", "", "", "", ""}, "Metres per vehicle: '0' is not above 0"},
-        {{"2", "7,5", "", "", "", "", ""}, "Metres per vehicle: '7,5' is not a number"},
+        {{"2", "0", "", "", "", "", ""}, "Vehicle spacing: '0' is not above 0"},
+        {{"2", "7,5", "", "", "", "", ""}, "Vehicle spacing: '7,5' is not a number"},
         {{"2", "7.5", "2 mi", "", "", "", ""}, "Longest queue allowed: '2 mi' is not a number"},
         {{"2", "7.5", "", "x", "", "", ""}, "Longest wait allowed: 'x' is not a number"},
         {{"2", "7.5", "", "", "1e3", "", ""}, "Long queue length: '1e3' is not a number"},
@@ -61,13 +61,41 @@ TEST(ClosureSettings, RejectionsNameTheField)
         EXPECT_EQ(Rejection(row.texts), row.message);
 }
 
-TEST(ClosureSettings, GuidesFillTheLimitsInMetres)
+TEST(ClosureSettings, GuidesFillTheLimitsInRoundNumbersOfTheUnits)
 {
-    // Lanes, metres per vehicle, queue, wait, long queue, its hours, value of time.
-    const ClosureFieldTexts first = TwoMilesTwentyMinutesGuide({"2", "7", "", "", "", "", "15"}, ',');
-    EXPECT_EQ(first, QStringList({"2", "7", "3218,688", "20", "", "", "15"})) << "a guide leaves the site as it is";
-    const ClosureFieldTexts second = MileAndHalfGuide(first, '.');
-    EXPECT_EQ(second, QStringList({"2", "7", "2414.016", "", "1207.008", "2", "15"}));
+    // Lanes, vehicle spacing, queue, wait, long queue, its hours, value of time.
+    const ClosureFieldTexts first = TwoMilesTwentyMinutesGuide({"2", "7", "", "", "", "", "15"}, UnitSystem::Metric, ',');
+    EXPECT_EQ(first, QStringList({"2", "7", "3219", "20", "", "", "15"})) << "a guide leaves the site as it is";
+    const ClosureFieldTexts second = MileAndHalfGuide(first, UnitSystem::Metric, '.');
+    EXPECT_EQ(second, QStringList({"2", "7", "2414", "", "1207", "2", "15"}));
+    EXPECT_EQ(MileAndHalfGuide(first, UnitSystem::UsCustomary, '.'), QStringList({"2", "7", "1.5", "", "0.75", "2", "15"}));
+    EXPECT_EQ(TwoMilesTwentyMinutesGuide(first, UnitSystem::UsCustomary, ',')[2], "2");
+}
+
+// Lengths are kept in metres and only shown and read in feet and miles: a switch back and forth
+// gives back the very values, and a typed length is read in the unit shown.
+TEST(ClosureSettings, FeetAndMilesAreShownAndReadWithTheMetresKept)
+{
+    ClosureSettings metric;
+    metric.Site = {2, 7.5};
+    metric.Limits = {3200, 20, 1600, 2};
+    ClosureSettings us = metric;
+    us.Units = UnitSystem::UsCustomary;
+    const ClosureFieldTexts shown = ClosureFieldTextsOf(us, '.');
+    EXPECT_EQ(shown[1], "24.6062992125984");
+    EXPECT_EQ(shown[2], "1.98838781515947");
+    EXPECT_EQ(ReadClosureSettings(shown, us, '.'), us) << "untouched fields keep their metres exactly";
+    ClosureFieldTexts typed = shown;
+    typed[1] = "25";
+    typed[2] = "2";
+    const ClosureSettings read = ReadClosureSettings(typed, us, '.');
+    EXPECT_DOUBLE_EQ(read.Site.MetresPerVehicle, 7.62);
+    EXPECT_DOUBLE_EQ(read.Limits.MaxQueueMetres, 3218.688);
+    EXPECT_EQ(read.Limits.LongQueueMetres, 1600.0);
+    EXPECT_EQ(ClosureFieldTextsOf(read, '.')[2], "2");
+    EXPECT_EQ(ClosureFields()[1].UnitFor(us), "[ft]");
+    EXPECT_EQ(ClosureFields()[2].UnitFor(us), "[mi]");
+    EXPECT_EQ(ClosureFields()[2].UnitFor(metric), "[m]");
 }
 
 QString Value(const QList<ResultRow>& rows, const QString& label)

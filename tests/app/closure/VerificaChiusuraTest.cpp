@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -109,7 +111,7 @@ TEST_F(ClosureWindowTest, GuideAndCopyOutsideAField)
     harness.ClickAt(harness.Child("Analisi_IMG"));
     TVerificaChiusura* window = Open();
     window->findChild<QPushButton*>("Guida_15mi_BTN")->click();
-    EXPECT_EQ(window->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "2414.016");
+    EXPECT_EQ(window->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "2414") << "whole metres";
     EXPECT_EQ(Cell(window, "Long queue rule"), "exceeds");
 
     QApplication::setActiveWindow(window);
@@ -125,6 +127,44 @@ TEST_F(ClosureWindowTest, GuideAndCopyOutsideAField)
     EXPECT_TRUE(text.contains(QRegularExpression("\nLongest closure that meets the limits\t\\d+\th\t")))
         << text.toStdString();
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+// Lengths in feet and miles: the fields, their units, the results and the guides follow the
+// choice, the metres kept, so a switch back shows them as they were; a field the switch cannot
+// read changes nothing, the units neither.
+TEST_F(ClosureWindowTest, FeetAndMilesFollowTheUnitsChosen)
+{
+    harness.ClickAt(harness.Child("Analisi_IMG"));
+    TVerificaChiusura* window = Open();
+    auto* units = window->findChild<QComboBox*>("Unita_CMB");
+    auto* spacing = window->findChild<QLineEdit*>("Metri_veicolo_TXT");
+    auto* queue = window->findChild<QLineEdit*>("Coda_massima_TXT");
+    const QString metres = Cell(window, "Queue length");
+    units->setCurrentIndex(units->findText("US customary (ft, mi)"));
+    EXPECT_EQ(spacing->text(), "24.6062992125984");
+    EXPECT_EQ(queue->text(), "1.98838781515947");
+    EXPECT_EQ(window->findChild<QLabel*>("Metri_veicolo_UNT")->text(), "[ft]");
+    EXPECT_EQ(window->findChild<QLabel*>("Coda_massima_UNT")->text(), "[mi]");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(queue)->text(QAccessible::Description).left(4), "[mi]");
+    EXPECT_TRUE(Cell(window, "Queue length").contains(QRegularExpression("^\\d+\\.\\d\\d mi \\(\\d+ ft\\)$")))
+        << Cell(window, "Queue length").toStdString() << " was " << metres.toStdString();
+    EXPECT_EQ(window->Settings().Site.MetresPerVehicle, 7.5);
+    EXPECT_EQ(window->Settings().Limits.MaxQueueMetres, 3200.0);
+
+    window->findChild<QPushButton*>("Guida_15mi_BTN")->click();
+    EXPECT_EQ(queue->text(), "1.5") << "a guide in round miles";
+    units->setCurrentIndex(units->findText("Metric (m)"));
+    EXPECT_EQ(spacing->text(), "7.5");
+    EXPECT_EQ(queue->text(), "2414.016");
+    EXPECT_EQ(Cell(window, "Queue length"), metres);
+
+    spacing->setText("x");
+    units->setCurrentIndex(units->findText("US customary (ft, mi)"));
+    ASSERT_EQ(harness.reports.size(), 1);
+    EXPECT_TRUE(harness.reports.front().startsWith("Vehicle spacing: 'x'")) << harness.reports.front().toStdString();
+    EXPECT_EQ(units->currentText(), "Metric (m)");
+    EXPECT_EQ(window->Settings().Units, UnitSystem::Metric);
+    EXPECT_EQ(window->findChild<QLabel*>("Metri_veicolo_UNT")->text(), "[m]");
 }
 
 TEST_F(ClosureWindowTest, ScreenReaderSeesNamedFieldsAndPressableUseButtons)

@@ -779,6 +779,40 @@ TEST_F(DayPlanWindowTest, SharesTheLaneClosureChecksSiteAndLimits)
     EXPECT_EQ(window->LastCheck()->Passes, true);
 }
 
+// The units chosen here are the lane closure check's: the plan's lengths, its queue chart, its
+// copy and the check all follow, and a switch back shows the metres as they were.
+TEST_F(DayPlanWindowTest, FeetAndMilesChosenHereAreTheLaneClosureChecks)
+{
+    Open();
+    Press("Esempio_BTN");
+    Child<QLineEdit>("Capacita_chiusura_TXT")->setText("1200");
+    Press("Calcola_BTN");
+    Settle();
+    const QString metres = Cell("Queue length");
+    ASSERT_TRUE(metres.endsWith(" m")) << metres.toStdString();
+    auto* units = Child<QComboBox>("Unita_CMB");
+    units->setCurrentIndex(units->findText("US customary (ft, mi)"));
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    EXPECT_TRUE(Cell("Queue length").contains(QRegularExpression("^\\d+\\.\\d\\d mi \\(\\d+ ft\\)$")))
+        << Cell("Queue length").toStdString();
+    EXPECT_TRUE(Child<QLabel>("Sito_LAB")->text().contains("24.61 ft per vehicle, queue at most 1.99 mi"))
+        << Child<QLabel>("Sito_LAB")->text().toStdString();
+    EXPECT_EQ(Child<ChartView>("Grafico_coda")->Contents().YLabel, "Piedi - Feet");
+    Press("Copia_BTN");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QRegularExpression("\nQueue length\\t\\d+\\.\\d\\d\\tmi\\t")))
+        << QGuiApplication::clipboard()->text().toStdString();
+
+    Press("Limiti_BTN");
+    auto* check = TopLevel<TVerificaChiusura>();
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->findChild<QComboBox*>("Unita_CMB")->currentText(), "US customary (ft, mi)");
+    EXPECT_EQ(check->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "1.98838781515947");
+    units->setCurrentIndex(units->findText("Metric (m)"));
+    EXPECT_EQ(check->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "3200");
+    EXPECT_EQ(Cell("Queue length"), metres);
+    EXPECT_EQ(Child<ChartView>("Grafico_coda")->Contents().YLabel, "Metri");
+}
+
 TEST_F(DayPlanWindowTest, CopiesAndReportsWhatItShows)
 {
     Open();

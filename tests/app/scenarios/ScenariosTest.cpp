@@ -58,7 +58,7 @@ TEST(ScenarioRows, WriteValuesAsTheMainWindowAndMarkWhatDiffersFromTheFirst)
     ScenarioSet set;
     KeepDuration(set, 2);
     KeepDuration(set, 3);
-    const QList<ScenarioRow> rows = ScenarioRows(set.Scenarios(), ',');
+    const QList<ScenarioRow> rows = ScenarioRows(set.Scenarios(), UnitSystem::Metric, ',');
     ASSERT_EQ(rows.size(), 4 + 9) << "no closure rows when no scenario was checked";
     EXPECT_EQ(rows[0].Label, "Flow at standard conditions [v/h]");
     EXPECT_EQ(rows[3].Values, QStringList({"2", "3"}));
@@ -86,7 +86,7 @@ TEST(ScenarioRows, GiveTheClosureCheckWhereAScenarioHasIt)
     ScenarioSet set;
     set.Keep(Inputs(2), ComputeQueue(Inputs(2)), settings);
     KeepDuration(set, 2);
-    const QList<ScenarioRow> rows = ScenarioRows(set.Scenarios(), '.');
+    const QList<ScenarioRow> rows = ScenarioRows(set.Scenarios(), UnitSystem::Metric, '.');
     ASSERT_EQ(rows.size(), 4 + 9 + 3);
     const ScenarioRow& longestWait = rows[4 + 9 + 1];
     EXPECT_EQ(longestWait.Label, "Closure: longest wait");
@@ -104,7 +104,7 @@ TEST(ScenarioRows, QueueLengthIsWholeMetresAndExactInFull)
     const QueueInputs inputs{800, 1105, 1000, 2};
     ScenarioSet set;
     set.Keep(inputs, ComputeQueue(inputs), ClosureSettings{{1, 6.25}, {0, 0, 0, 0}, std::nullopt});
-    const QList<ScenarioRow> rows = ScenarioRows(set.Scenarios(), ',');
+    const QList<ScenarioRow> rows = ScenarioRows(set.Scenarios(), UnitSystem::Metric, ',');
     const ScenarioRow& length = rows[4 + 9];
     ASSERT_EQ(length.Label, "Closure: longest queue");
     EXPECT_EQ(length.Values, QStringList{"1312 m"});

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,8 +278,12 @@ TEST_F(StudyTest, RecentStudiesAndTheUsersOwnDefaults)
     auto* check = Window<TVerificaChiusura>();
     check->findChild<QLineEdit*>("Coda_massima_TXT")->setText("2500");
     check->findChild<QPushButton*>("Verifica_BTN")->click();
+    auto* units = check->findChild<QComboBox*>("Unita_CMB");
+    units->setCurrentIndex(units->findText("US customary (ft, mi)"));
+    EXPECT_TRUE(main.window.Study().IsModified()) << "the units are kept with the study";
     main.window.findChild<QAction*>("Predefiniti_ACT")->trigger();
     EXPECT_EQ(StudySettings::DefaultSiteAndLimits().Limits.MaxQueueMetres, 2500);
+    EXPECT_EQ(StudySettings::DefaultSiteAndLimits().Units, UnitSystem::UsCustomary);
 
     main.studyAnswers.push_back(folder.filePath("recent.zorvanta"));
     ASSERT_TRUE(main.window.Study().SaveAs());
@@ -291,7 +296,8 @@ TEST_F(StudyTest, RecentStudiesAndTheUsersOwnDefaults)
 
     // A new study starts from the user's own limits; the recent one opens again.
     main.window.Study().New();
-    EXPECT_EQ(check->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "2500");
+    EXPECT_EQ(check->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "1.55342798059333") << "in the user's own miles";
+    EXPECT_EQ(units->currentText(), "US customary (ft, mi)");
     EXPECT_EQ(main.window.windowTitle(), "Kelbrum - Zorvanta");
     recent->actions().front()->trigger();
     EXPECT_EQ(main.window.windowTitle(), "recent[*] - Kelbrum - Zorvanta");

@@ -45,21 +45,25 @@ TEST(DayQueueChart, DrawsTheLimitLinesOfTheLimitsApplied)
     const ClosureSite site{1, 7.5};
     const auto titles = [&](const ClosureLimits& limits) {
         std::vector<std::string> names;
-        for (const ChartSeries& series : DayQueueChart(curves, false, site, limits).Series)
+        for (const ChartSeries& series : DayQueueChart(curves, false, site, limits, UnitSystem::Metric).Series)
             names.push_back(series.Title);
         return names;
     };
     EXPECT_EQ(titles({3200, 0, 0, 0}), (std::vector<std::string>{"Coda - Queue", "Massima - Longest allowed"})) << "the queue limit only";
     EXPECT_EQ(titles({0, 20, 0, 0}), (std::vector<std::string>{"Coda - Queue"})) << "a wait limit draws no line";
     EXPECT_EQ(titles({0, 0, 1600, 2}), (std::vector<std::string>{"Coda - Queue", "Lunga - Long queue"}));
-    EXPECT_FALSE(DayQueueChart({}, false, site, {3200, 0, 0, 0}).LegendVisible) << "no empty legend box";
+    EXPECT_FALSE(DayQueueChart({}, false, site, {3200, 0, 0, 0}, UnitSystem::Metric).LegendVisible) << "no empty legend box";
     EXPECT_FALSE(DayCurvesChart({}, false).LegendVisible);
     EXPECT_FALSE(DayDemandChart(DayDemand{60, {}}, kPastMidnight).LegendVisible);
-    EXPECT_TRUE(DayQueueChart(curves, false, site, {3200, 0, 0, 0}).LegendVisible);
+    EXPECT_TRUE(DayQueueChart(curves, false, site, {3200, 0, 0, 0}, UnitSystem::Metric).LegendVisible);
     // Its line stands at the limit, across the whole queue.
-    const ChartSeries limit = DayQueueChart(curves, false, site, {3200, 0, 0, 0}).Series[1];
+    const ChartSeries limit = DayQueueChart(curves, false, site, {3200, 0, 0, 0}, UnitSystem::Metric).Series[1];
     EXPECT_EQ(limit.Points.front().Y, 3200.0);
     EXPECT_EQ(limit.Points.back().Y, 3200.0);
+    // In US customary units the chart reads feet, the limit with it.
+    const ChartContents feet = DayQueueChart(curves, false, site, {3200, 0, 0, 0}, UnitSystem::UsCustomary);
+    EXPECT_EQ(feet.YLabel, "Piedi - Feet");
+    EXPECT_DOUBLE_EQ(feet.Series[1].Points.front().Y, 3200.0 / 0.3048);
 }
 
 TEST(DayPlanCharts, SeriesNamedInBothLanguagesOnAClockAxisWithTheLegendBelow)
@@ -67,7 +71,7 @@ TEST(DayPlanCharts, SeriesNamedInBothLanguagesOnAClockAxisWithTheLegendBelow)
     const std::vector<DayCurvePoint> curves = DayClosureCurves(kDay, kPastMidnight);
     const ClosureSite site{1, 7.5};
     for (const ChartContents& chart : {DayDemandChart(kDay, kPastMidnight, {kDay}), DayCurvesChart(curves, false),
-                                       DayQueueChart(curves, false, site, {3200, 0, 1600, 2})}) {
+                                       DayQueueChart(curves, false, site, {3200, 0, 1600, 2}, UnitSystem::Metric)}) {
         EXPECT_TRUE(chart.XClockHours) << chart.Title;
         EXPECT_TRUE(chart.LegendBelow) << chart.Title << ": the plot keeps the chart's width";
         for (const ChartSeries& series : chart.Series)
@@ -95,7 +99,8 @@ TEST(DayPlanReadouts, SpeakClockTimes)
     EXPECT_EQ(atMidnight->Lines[1], "Arrived 2000,0, left 1600,0");
     EXPECT_EQ(atMidnight->Lines[2], "Queue 400,0 vehicles");
     EXPECT_EQ(atMidnight->Markers.size(), 2u);
-    EXPECT_EQ(DayQueueReadout(curves, false, {2, 7.5}, 26.0)->Lines[1], "Queue 3000 m") << "800 vehicles in 2 lanes";
+    EXPECT_EQ(DayQueueReadout(curves, false, {2, 7.5}, UnitSystem::Metric, 26.0)->Lines[1], "Queue 3000 m") << "800 vehicles in 2 lanes";
+    EXPECT_EQ(DayQueueReadout(curves, false, {2, 7.5}, UnitSystem::UsCustomary, 26.0)->Lines[1], "Queue 9843 ft");
     EXPECT_FALSE(DayCurvesReadout(curves, false, 27.0, '.').has_value()) << "past 02:48 the analysis has ended";
 
     const ClosureWindows windows(kDay, kPastMidnight, {2, 7.5}, {3000, 0, 0, 0});
