@@ -19,12 +19,14 @@ const char* UnitSymbol(LengthScale scale, UnitSystem units) noexcept
     return scale == LengthScale::Short ? "ft" : "mi";
 }
 
-std::string LengthText(double metres, LengthScale scale, UnitSystem units, DecimalSeparator decimalSeparator)
+std::string LengthNumberText(double metres, LengthScale scale, UnitSystem units, DecimalSeparator decimalSeparator)
 {
     const double value = metres / MetresPerUnit(scale, units);
-    // Feet and miles come from metres with a long tail of digits: two decimals read well.
-    std::string text = units == UnitSystem::Metric ? RealNumberText(value, decimalSeparator)
-                                                   : FixedNumberText(value, 2, decimalSeparator);
+    // Feet and miles come from metres with a long tail of digits: a hundredth of a foot and a
+    // thousandth of a mile (1.6 m) read well.
+    std::string text = units == UnitSystem::Metric
+                           ? RealNumberText(value, decimalSeparator)
+                           : FixedNumberText(value, scale == LengthScale::Short ? 2 : 3, decimalSeparator);
     const std::string_view separator = decimalSeparator.Utf8();
     if (units != UnitSystem::Metric && text.find(separator) != std::string::npos) {
         // Trailing zeros go, and the separator with them when nothing follows it.
@@ -33,7 +35,12 @@ std::string LengthText(double metres, LengthScale scale, UnitSystem units, Decim
         if (text.size() >= separator.size() && std::string_view(text).substr(text.size() - separator.size()) == separator)
             text.resize(text.size() - separator.size());
     }
-    return text + " " + UnitSymbol(scale, units);
+    return text;
+}
+
+std::string LengthText(double metres, LengthScale scale, UnitSystem units, DecimalSeparator decimalSeparator)
+{
+    return LengthNumberText(metres, scale, units, decimalSeparator) + " " + UnitSymbol(scale, units);
 }
 
 std::string UnitSystemKey(UnitSystem units)

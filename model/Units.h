@@ -23,8 +23,12 @@ inline constexpr double kMetresPerMile = 1609.344;
 double MetresPerUnit(LengthScale scale, UnitSystem units) noexcept;
 const char* UnitSymbol(LengthScale scale, UnitSystem units) noexcept;
 
-/// A length for reading, in the scale's unit with its symbol: metres as they are ("7.5 m",
-/// "3200 m"), feet and miles to at most two decimals ("24.61 ft", "2 mi", "1.99 mi").
+/// A length as a plain number of the scale's unit: metres as they are ("7.5", "3200"), feet
+/// to two decimals and miles to three, trailing zeros dropped ("24.61", "2", "1.988"). What a
+/// field shows: a field that still shows it keeps the very metres (ReadFieldTexts).
+std::string LengthNumberText(double metres, LengthScale scale, UnitSystem units, DecimalSeparator decimalSeparator);
+
+/// The same with the unit's symbol, for reading: "7.5 m", "24.61 ft", "1.988 mi".
 std::string LengthText(double metres, LengthScale scale, UnitSystem units, DecimalSeparator decimalSeparator);
 
 /// The system as a study file writes it: "metric" or "us-customary"; nothing for another text.

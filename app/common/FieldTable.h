@@ -146,7 +146,7 @@ FormField<Values> LengthField(QString stem, QString caption, QString name, Lengt
 {
     FormField<Values> field{std::move(stem), std::move(caption), name, QStringLiteral("[m]"), {}, {}, {}};
     field.Show = [get, units, scale](const Values& values, DecimalSeparator separator) {
-        return FieldNumberText(get(values) / MetresPerUnit(scale, units(values)), separator);
+        return QString::fromStdString(LengthNumberText(get(values), scale, units(values), separator));
     };
     field.Read = [get, units, scale, name, rule](Values& values, const QString& text, DecimalSeparator separator) {
         get(values) = ReadFieldNumber(name, text, rule, separator) * MetresPerUnit(scale, units(values));

@@ -20,7 +20,8 @@ TEST(Units, LengthsForReadingInEachSystem)
         {30.48, LengthScale::Short, UnitSystem::UsCustomary, '.', "100 ft"},
         {3218.688, LengthScale::Queue, UnitSystem::UsCustomary, ',', "2 mi"},
         {2414.016, LengthScale::Queue, UnitSystem::UsCustomary, ',', "1,5 mi"},
-        {3200, LengthScale::Queue, UnitSystem::UsCustomary, '.', "1.99 mi"},
+        {3200, LengthScale::Queue, UnitSystem::UsCustomary, '.', "1.988 mi"},
+        {201.168, LengthScale::Queue, UnitSystem::UsCustomary, '.', "0.125 mi"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LengthText(c.Metres, c.Scale, c.Units, c.Separator), c.Text) << c.Text;

@@ -82,8 +82,8 @@ TEST(ClosureSettings, FeetAndMilesAreShownAndReadWithTheMetresKept)
     ClosureSettings us = metric;
     us.Units = UnitSystem::UsCustomary;
     const ClosureFieldTexts shown = ClosureFieldTextsOf(us, '.');
-    EXPECT_EQ(shown[1], "24.6062992125984");
-    EXPECT_EQ(shown[2], "1.98838781515947");
+    EXPECT_EQ(shown[1], "24.61");
+    EXPECT_EQ(shown[2], "1.988");
     EXPECT_EQ(ReadClosureSettings(shown, us, '.'), us) << "untouched fields keep their metres exactly";
     ClosureFieldTexts typed = shown;
     typed[1] = "25";

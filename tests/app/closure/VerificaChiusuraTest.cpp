@@ -141,8 +141,8 @@ TEST_F(ClosureWindowTest, FeetAndMilesFollowTheUnitsChosen)
     auto* queue = window->findChild<QLineEdit*>("Coda_massima_TXT");
     const QString metres = Cell(window, "Queue length");
     units->setCurrentIndex(units->findText("US customary (ft, mi)"));
-    EXPECT_EQ(spacing->text(), "24.6062992125984");
-    EXPECT_EQ(queue->text(), "1.98838781515947");
+    EXPECT_EQ(spacing->text(), "24.61");
+    EXPECT_EQ(queue->text(), "1.988");
     EXPECT_EQ(window->findChild<QLabel*>("Metri_veicolo_UNT")->text(), "[ft]");
     EXPECT_EQ(window->findChild<QLabel*>("Coda_massima_UNT")->text(), "[mi]");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(queue)->text(QAccessible::Description).left(4), "[mi]");

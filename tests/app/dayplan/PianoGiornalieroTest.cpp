@@ -795,7 +795,7 @@ TEST_F(DayPlanWindowTest, FeetAndMilesChosenHereAreTheLaneClosureChecks)
     EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
     EXPECT_TRUE(Cell("Queue length").contains(QRegularExpression("^\\d+\\.\\d\\d mi \\(\\d+ ft\\)$")))
         << Cell("Queue length").toStdString();
-    EXPECT_TRUE(Child<QLabel>("Sito_LAB")->text().contains("24.61 ft per vehicle, queue at most 1.99 mi"))
+    EXPECT_TRUE(Child<QLabel>("Sito_LAB")->text().contains("24.61 ft per vehicle, queue at most 1.988 mi"))
         << Child<QLabel>("Sito_LAB")->text().toStdString();
     EXPECT_EQ(Child<ChartView>("Grafico_coda")->Contents().YLabel, "Piedi - Feet");
     Press("Copia_BTN");
@@ -806,7 +806,7 @@ TEST_F(DayPlanWindowTest, FeetAndMilesChosenHereAreTheLaneClosureChecks)
     auto* check = TopLevel<TVerificaChiusura>();
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->findChild<QComboBox*>("Unita_CMB")->currentText(), "US customary (ft, mi)");
-    EXPECT_EQ(check->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "1.98838781515947");
+    EXPECT_EQ(check->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "1.988");
     units->setCurrentIndex(units->findText("Metric (m)"));
     EXPECT_EQ(check->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "3200");
     EXPECT_EQ(Cell("Queue length"), metres);

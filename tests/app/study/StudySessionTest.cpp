@@ -296,7 +296,7 @@ TEST_F(StudyTest, RecentStudiesAndTheUsersOwnDefaults)
 
     // A new study starts from the user's own limits; the recent one opens again.
     main.window.Study().New();
-    EXPECT_EQ(check->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "1.55342798059333") << "in the user's own miles";
+    EXPECT_EQ(check->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "1.553") << "in the user's own miles";
     EXPECT_EQ(units->currentText(), "US customary (ft, mi)");
     EXPECT_EQ(main.window.windowTitle(), "Kelbrum - Zorvanta");
     recent->actions().front()->trigger();
