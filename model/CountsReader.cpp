@@ -257,10 +257,8 @@ std::string SlotText(std::int64_t minute, bool week)
     char text[32];
     const auto ofDay = static_cast<int>(minute % kMinutesPerDay);
     if (week)
-        std::snprintf(text, sizeof text, "Day %d %02d:%02d", static_cast<int>(minute / kMinutesPerDay) + 1, ofDay / 60,
-                      ofDay % 60);
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d", ofDay / 60, ofDay % 60);
+        return WeekTimeText(static_cast<double>(minute));
+    std::snprintf(text, sizeof text, "%02d:%02d", ofDay / 60, ofDay % 60);
     return text;
 }
 
@@ -293,6 +291,12 @@ CountsFile PlacedByTime(std::vector<TimeStamp> stamps, const std::vector<std::si
     const bool week = last - first >= kMinutesPerDay;
     if (last - first >= kMinutesPerWeek)
         Reject(lines[0], "the times span more than a week: a day or a week of counts is needed");
+    // A week of counts starts on a Monday, as weekday names and day numbers do: dates from
+    // another day wrap round to it.
+    if (week && stamps[0].Day.Kind == DayKind::Date)
+        firstDay -= ((firstDay + 3) % 7 + 7) % 7;  // 1970-01-01, day 0, was a Thursday
+    else if (week)
+        firstDay = 0;
     const std::int64_t profile = week ? kMinutesPerWeek : kMinutesPerDay;
     const auto slots = static_cast<std::size_t>(profile / interval);
 

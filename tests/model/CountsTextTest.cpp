@@ -88,6 +88,7 @@ TEST(ReadCounts, RefusesNamingTheLineAndTheValue)
         {"a row of another shape", Lines(2) + "07:00;12\n", ',', "Line 3: 2 values where 1 are expected, as on line 1"},
         {"a missing interval", Timed(95, 15, 0, ","), '.', "No count for 23:45: a day of 15-minute counts needs one"},
         {"a repeated time", Timed(24, 60, 0, ",") + "07:00,5\n", '.', "Line 25: 07:00 appears twice (also on line 8)"},
+        {"a week's missing interval, by its day", "Tue 00:00,5\nWed 07:00,5\n", '.', "No count for Mon 00:00: a week of"},
         {"a time off the intervals", Timed(23, 60, 0, ",") + "07:03,5\n", '.', "Line 24: 07:03 does not start an interval"},
         {"a row without its time", Timed(23, 60, 0, ",") + "later,5\n", '.', "Line 24: 'later' is not a time"},
         {"times over more than a week", "2016-03-01 07:00,5\n2016-03-09 07:00,5\n", '.', "Line 1: the times span more than a week"},
@@ -148,8 +149,18 @@ TEST(ReadCounts, PlacesCountsByTheirTimeStamps)
         }
     const DayDemand week = ReadCounts(iso, '.');
     ASSERT_EQ(week.Counts.size(), 168u);
-    EXPECT_EQ(week.Counts[24 + 7], 107) << "Day 2 07:00";
+    EXPECT_EQ(week.Counts[24 + 7], 107) << "Tue 07:00";
     EXPECT_EQ(ReadCounts(named, '.').Counts, week.Counts) << "Monday first, whatever the order";
+    // Dates from a Wednesday: the week still starts on the Monday, the next Monday and Tuesday
+    // wrapping round to it, so a time keeps its weekday's name.
+    std::string fromWednesday;
+    for (int day = 0; day < 7; ++day)
+        for (int hour = 0; hour < 24; ++hour) {
+            char stamp[40];
+            std::snprintf(stamp, sizeof stamp, "2016-03-%02dT%02d:00:00,%d\n", 9 + day, hour, ((day + 2) % 7) * 100 + hour);
+            fromWednesday += stamp;
+        }
+    EXPECT_EQ(ReadCounts(fromWednesday, '.').Counts, week.Counts);
 
     // Two directions: each column by its header's name, or their sum.
     const CountsFile both = ReadCountsFile("Time,NB,SB\n" + Timed(24, 60, 0, ",1,"), '.');
