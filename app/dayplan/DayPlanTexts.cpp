@@ -41,7 +41,7 @@ const FieldTable<StudyDayClosure>& DayClosureFields()
         MinutesField(QStringLiteral("Inizio"), QStringLiteral("Inizio Start"), QStringLiteral("Start"),
                      QStringLiteral("[hh:mm]"), [](auto& closure) -> auto& { return closure.StartMinute; },
                      &StartFieldText, &ParseClockMinutes,
-                     "is not a clock time (hh:mm, or the day of the week before it)"),
+                     "is not a clock time (hh:mm, or Tue 07:30 in a week)"),
         MinutesField(QStringLiteral("Durata"), QStringLiteral("Durata Duration"), QStringLiteral("Duration"),
                      QStringLiteral("[h:mm]"), [](auto& closure) -> auto& { return closure.DurationMinutes; },
                      [](std::int32_t minutes) { return Text(DurationText(minutes)); }, &ParseDurationMinutes,

@@ -22,6 +22,7 @@
 #include "ChartView.h"
 #include "LinePen.h"
 #include "ResultsClipboard.h"
+#include "UnitsChooser.h"
 #include "SideWindow.h"
 
 namespace zorvanta {
@@ -61,6 +62,12 @@ TScenari::TScenari(DecimalSeparator decimalSeparator, CommandRunner runCommand, 
     status_->setObjectName(QStringLiteral("Stato_LAB"));
     status_->setWordWrap(true);
     layout->addWidget(status_);
+    unitsChooser_ = AddUnitsChooser(*layout);
+    connect(unitsChooser_, &QComboBox::currentIndexChanged, this, [this] {
+        emit UnitsChosen(ChosenUnits(*unitsChooser_));
+        // A refused change leaves the units shown as they were.
+        ShowChosenUnits(*unitsChooser_, units_);
+    });
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("Divisore_SPL"));
@@ -236,6 +243,7 @@ void TScenari::Rimuovi_BTNClick()
 void TScenari::SetUnits(UnitSystem units)
 {
     units_ = units;
+    ShowChosenUnits(*unitsChooser_, units);
     ShowScenarios();
 }
 

@@ -11,6 +11,7 @@
 #include "Scenarios.h"
 #include "Study.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -38,7 +39,7 @@ public:
     /// Keeps a Process as a scenario and shows it; throws std::runtime_error, keeping nothing,
     /// when the scenarios are full.
     void Keep(const QueueInputs& inputs, const QueueResults& results, const std::optional<ClosureSettings>& closure);
-    /// Shows the queue lengths in these units (the lane closure check's).
+    /// Shows the queue lengths, and the choice, in these units (the lane closure check's).
     void SetUnits(UnitSystem units);
     const QList<Scenario>& Scenarios() const { return scenarios_.Scenarios(); }
     /// The scenarios as a study keeps them, and a study's scenarios shown in their place.
@@ -50,6 +51,8 @@ public:
 signals:
     /// A scenario was kept, removed or renamed.
     void ScenariosChanged();
+    /// The user chose these units: every window's, the lane closure check's among them.
+    void UnitsChosen(zorvanta::UnitSystem units);
 
 public slots:
     /// Removes the scenario whose column holds the current cell.
@@ -70,6 +73,7 @@ private:
     ScenarioSet scenarios_;
 
     QLabel* status_ = nullptr;
+    QComboBox* unitsChooser_ = nullptr;
     QTableWidget* table_ = nullptr;
     ChartView* chart_ = nullptr;
     QPushButton* remove_ = nullptr;

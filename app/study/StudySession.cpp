@@ -138,6 +138,7 @@ void StudySession::Attach(TScenari& window)
     window.SetStudyScenarios(study_.Scenarios);
     window.SetUnits(study_.SiteAndLimits.Units);
     connect(this, &StudySession::SiteAndLimitsChanged, &window, [this] { scenarios_->SetUnits(study_.SiteAndLimits.Units); });
+    connect(&window, &TScenari::UnitsChosen, this, &StudySession::SetUnits);
     connect(&window, &TScenari::ScenariosChanged, this, &StudySession::MarkModified);
     AddActionsTo(window);
 }

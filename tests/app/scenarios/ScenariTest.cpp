@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -143,6 +144,29 @@ TEST_F(ScenariTest, RemovesOneOrAllAndCopiesTheTable)
 
 // Delete on the last column removes it and leaves the new last one current, so a second
 // Delete removes that one too.
+// The units chosen here are every window's: the closure's queue in miles, the lane closure
+// check's fields with it.
+TEST_F(ScenariTest, TheUnitsChosenHereAreTheLaneClosureChecks)
+{
+    // Kept with the lane closure check open, the scenario has its queue.
+    QTest::keyClick(&main.window, Qt::Key_L, Qt::ControlModifier);
+    main.ClickAt(main.Child("Analisi_IMG"));
+    main.window.findChild<QAction*>("Conserva_scenario_ACT")->trigger();
+    ASSERT_NE(Window(), nullptr) << main.reports.join('\n').toStdString();
+    const int queue = RowOf("Closure: longest queue");
+    ASSERT_GE(queue, 0);
+    EXPECT_TRUE(Table()->item(queue, 0)->text().endsWith(" m")) << Table()->item(queue, 0)->text().toStdString();
+    auto* units = Window()->findChild<QComboBox*>("Unita_CMB");
+    units->setCurrentIndex(units->findText("US customary (ft, mi)"));
+    EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
+    EXPECT_TRUE(Table()->item(queue, 0)->text().endsWith(" ft)")) << Table()->item(queue, 0)->text().toStdString();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "VerificaChiusura") {
+            EXPECT_EQ(top->findChild<QComboBox*>("Unita_CMB")->currentText(), "US customary (ft, mi)");
+            EXPECT_EQ(top->findChild<QLabel*>("Coda_massima_UNT")->text(), "[mi]");
+        }
+}
+
 TEST_F(ScenariTest, DeleteFromTheRightKeepsTheNewLastColumnCurrent)
 {
     KeepWithDuration("2");
