@@ -275,9 +275,8 @@ QList<ResultRow> TVerificaChiusura::CopiedRows() const
     QList<ResultRow> rows;
     if (!inputs_)
         return rows;
-    // The full values for the report; Copy takes each measure's data as the window shows it.
-    for (const ResultRow& row : ClosureResultRows(*inputs_, results_, settings_, decimalSeparator_))
-        rows.push_back({row.Label, ExactValue(row), {}, row.Data});
+    // As the window shows them, in the report as in Copy's data.
+    rows += ClosureResultRows(*inputs_, results_, settings_, decimalSeparator_);
     rows += ClosureAnswerRows(*inputs_, settings_, answers_);
     return rows;
 }

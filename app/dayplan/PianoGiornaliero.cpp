@@ -882,10 +882,9 @@ QList<ResultRow> TPianoGiornaliero::CopiedRows() const
         rows.push_back({QStringLiteral("Counts"), plan_.CountsSource->Description});
     if (!plan_.Check)
         return rows;
-    // The full values for the report; Copy takes each measure's data as the window shows it.
-    for (const ResultRow& row : DayResultRows(*plan_.Check, IsWeek(), plan_.Settings, decimalSeparator_) +
-                                    CountedDayRows(plan_.DayVerdicts, plan_.Settings.Units, decimalSeparator_))
-        rows.push_back({row.Label, ExactValue(row), {}, row.Data});
+    // As the window shows them, in the report as in Copy's data.
+    rows += DayResultRows(*plan_.Check, IsWeek(), plan_.Settings, decimalSeparator_) +
+            CountedDayRows(plan_.DayVerdicts, plan_.Settings.Units, decimalSeparator_);
     const std::int32_t longest = plan_.LongestFromStart;
     rows.push_back(longest == 0 ? ResultRow{QStringLiteral("Longest closure from this start"),
                                             QStringLiteral("no closure meets the limits")}

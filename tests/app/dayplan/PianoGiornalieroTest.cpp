@@ -830,6 +830,17 @@ TEST_F(DayPlanWindowTest, CopiesAndReportsWhatItShows)
     EXPECT_TRUE(lines.contains("Overall\tmeets the limits\t\t"));
     EXPECT_TRUE(copied->html().contains("<td>Duration</td><td>8:00</td><td>h:mm</td>"));
 
+    // The report's results read as the window's, rounded alike.
+    QStringList shown;
+    auto* results = Child<QTableWidget>("Risultati_TXT");
+    for (int row = 0; row < results->rowCount(); ++row)
+        shown << results->item(row, 0)->text() + ": " + results->item(row, 1)->text();
+    const ReportContents report = TopLevel<TPianoGiornaliero>()->Report();
+    QStringList reported;
+    for (const ResultRow& row : report.Tables.at(1).Rows)
+        reported << row.Label + ": " + row.Value;
+    EXPECT_EQ(reported.mid(0, shown.size()), shown);
+
     saveTo = folder.filePath("plan.pdf");
     QTest::keyClick(TopLevel<TPianoGiornaliero>(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_TRUE(main.reports.isEmpty()) << main.reports.join('\n').toStdString();
