@@ -1,5 +1,6 @@
 #include "CapacityTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,9 +34,28 @@ void Check(const std::optional<std::string>& error)
 
 std::int32_t VehiclesPerHour(double value) { return static_cast<std::int32_t>(std::lround(value)); }
 
-}  // namespace
+/// The HCM's 0 to 12 ft, in metres.
+constexpr ValueRule kLateralClearanceMetres{.Low = 0, .High = 12 * kMetresPerFoot, .Expected = "from 0 m to 12 ft"};
 
-const FieldTable<StudyCapacityEstimate>& CapacityFields()
+/// The lateral clearance typed in metres, kept in the HCM's feet.
+FormField<StudyCapacityEstimate> ClearanceInMetres()
+{
+    FormField<StudyCapacityEstimate> field{QStringLiteral("Franco"), QStringLiteral("Franco laterale Lateral clearance"),
+                                           QStringLiteral("Lateral clearance"), QStringLiteral("[m]"), {}, {}, &WorkZone};
+    field.Show = [](const StudyCapacityEstimate& inputs, DecimalSeparator separator) {
+        return QString::fromStdString(
+            LengthNumberText(inputs.LateralClearanceFeet * kMetresPerFoot, LengthScale::Short, UnitSystem::Metric, separator));
+    };
+    field.Read = [](StudyCapacityEstimate& inputs, const QString& text, DecimalSeparator separator) {
+        const double metres =
+            ReadFieldNumber(QStringLiteral("Lateral clearance"), text, kLateralClearanceMetres, separator);
+        // 3.6576 m may come back a hair above 12 ft, which the study would refuse.
+        inputs.LateralClearanceFeet = std::min(metres / kMetresPerFoot, 12.0);
+    };
+    return field;
+}
+
+FieldTable<StudyCapacityEstimate> MakeCapacityFields(UnitSystem units)
 {
     using Inputs = StudyCapacityEstimate;
     const auto field = [](const char* stem, const char* caption, const char* name, const char* unit, auto get,
@@ -46,7 +66,7 @@ const FieldTable<StudyCapacityEstimate>& CapacityFields()
             row.Applies = applies;
         return row;
     };
-    static const FieldTable<Inputs> table{
+    FieldTable<Inputs> table{
         field("Corsie_normali", "Corsie normali Lanes normally", "Lanes normally", "[lanes]",
               [](auto& inputs) -> auto& { return inputs.LanesNormal; }, rules::kEstimateLanes, nullptr),
         field("Corsie_aperte", "Corsie aperte Lanes open", "Lanes open", "[lanes]",
@@ -63,29 +83,39 @@ const FieldTable<StudyCapacityEstimate>& CapacityFields()
               [](auto& inputs) -> auto& { return inputs.WorkIntensity; }, rules::kWorkIntensity, &ShortTerm),
         field("Rampa", "Rampa Ramp adjustment", "Ramp adjustment", "[pc/h/ln]",
               [](auto& inputs) -> auto& { return inputs.RampAdjustment; }, rules::kRampAdjustment, &ShortTerm),
-        field("Franco", "Franco laterale Lateral clearance", "Lateral clearance", "[ft]",
-              [](auto& inputs) -> auto& { return inputs.LateralClearanceFeet; }, rules::kLateralClearanceFeet,
-              &WorkZone),
+        units == UnitSystem::Metric ? ClearanceInMetres()
+                                    : field("Franco", "Franco laterale Lateral clearance", "Lateral clearance", "[ft]",
+                                            [](auto& inputs) -> auto& { return inputs.LateralClearanceFeet; },
+                                            rules::kLateralClearanceFeet, &WorkZone),
         field("Calo_capacita", "Calo di capacita' Capacity drop", "Capacity drop", "[%]",
               [](auto& inputs) -> auto& { return inputs.DropPercent; }, rules::kDropPercent, &WorkZone),
     };
     return table;
 }
 
+}  // namespace
+
+const FieldTable<StudyCapacityEstimate>& CapacityFields(UnitSystem units)
+{
+    static const FieldTable<StudyCapacityEstimate> metric = MakeCapacityFields(UnitSystem::Metric);
+    static const FieldTable<StudyCapacityEstimate> customary = MakeCapacityFields(UnitSystem::UsCustomary);
+    return units == UnitSystem::Metric ? metric : customary;
+}
+
 QString& CapacityFormTexts::operator[](const QString& stem)
 {
-    return Fields[FieldIndex(CapacityFields(), stem)];
+    return Fields[FieldIndex(CapacityFields(Units), stem)];
 }
 
 CapacityFormTexts DefaultCapacityFormTexts(DecimalSeparator separator)
 {
-    return CapacityFormTextsOf(StudyCapacityEstimate{}, separator);
+    return CapacityFormTextsOf(StudyCapacityEstimate{}, UnitSystem::Metric, separator);
 }
 
-CapacityFormTexts CapacityFormTextsOf(const StudyCapacityEstimate& inputs, DecimalSeparator separator)
+CapacityFormTexts CapacityFormTextsOf(const StudyCapacityEstimate& inputs, UnitSystem units, DecimalSeparator separator)
 {
-    return {inputs.Method, FieldTextsOf(CapacityFields(), inputs, separator), inputs.ConesOrDrums, inputs.Rural,
-            inputs.Night};
+    return {inputs.Method, FieldTextsOf(CapacityFields(units), inputs, separator), inputs.ConesOrDrums, inputs.Rural,
+            inputs.Night, units};
 }
 
 StudyCapacityEstimate ReadCapacityInputs(const CapacityFormTexts& texts, const StudyCapacityEstimate& before,
@@ -93,7 +123,7 @@ StudyCapacityEstimate ReadCapacityInputs(const CapacityFormTexts& texts, const S
 {
     // The study's rules, so that what is kept always opens again.
     StudyCapacityEstimate inputs =
-        ReadAcceptedFieldTexts(CapacityFields(), texts.Fields, WithConditions(before, texts), separator);
+        ReadAcceptedFieldTexts(CapacityFields(texts.Units), texts.Fields, WithConditions(before, texts), separator);
     if (inputs.LanesOpen > inputs.LanesNormal) {
         inputs.LanesNormal = before.LanesNormal;
         inputs.LanesOpen = before.LanesOpen;
@@ -107,7 +137,7 @@ CapacityProposal EstimateCapacity(const CapacityFormTexts& texts, DecimalSeparat
         return QString::fromStdString(FixedNumberText(value, decimals, separator));
     };
     const StudyCapacityEstimate inputs =
-        ReadFieldTexts(CapacityFields(), texts.Fields, WithConditions({}, texts), separator);
+        ReadFieldTexts(CapacityFields(texts.Units), texts.Fields, WithConditions({}, texts), separator);
     const std::int32_t lanesNormal = inputs.LanesNormal;
     const std::int32_t lanesOpen = inputs.LanesOpen;
     const double truckShare = inputs.TruckPercent / 100.0;

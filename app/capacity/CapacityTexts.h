@@ -15,12 +15,12 @@ namespace zorvanta {
 /// The two ways of estimating a work zone's capacity, as the study keeps them.
 using CapacityMethod = EstimateMethod;
 
-/// The capacity form's number fields, in the HCM's units (passenger cars per hour per lane,
-/// feet): lanes normally and open, trucks and their equivalent, the capacity without the work
-/// zone, and each method's own. It opens with a study's defaults: 3 lanes to 2, 10 % trucks
-/// counted as 2 cars, 2300 pc/h/ln without the work zone, medium work, no clearance, the 13.4 %
-/// drop.
-const FieldTable<StudyCapacityEstimate>& CapacityFields();
+/// The capacity form's number fields, in the HCM's units (passenger cars per hour per lane):
+/// lanes normally and open, trucks and their equivalent, the capacity without the work zone, and
+/// each method's own, the lateral clearance in m or ft as `units` give it (kept in feet). It
+/// opens with a study's defaults: 3 lanes to 2, 10 % trucks counted as 2 cars, 2300 pc/h/ln
+/// without the work zone, medium work, no clearance, the 13.4 % drop.
+const FieldTable<StudyCapacityEstimate>& CapacityFields(UnitSystem units);
 
 /// The capacity form as the user left it: the method, the number fields' texts as typed in the
 /// form's order, and the work zone method's three conditions.
@@ -30,6 +30,7 @@ struct CapacityFormTexts {
     bool ConesOrDrums = true;
     bool Rural = false;
     bool Night = false;
+    UnitSystem Units = UnitSystem::Metric;  ///< of the lateral clearance's text
 
     /// The text of a field by its stem (Corsie_aperte, Franco, ...).
     QString& operator[](const QString& stem);
@@ -37,9 +38,10 @@ struct CapacityFormTexts {
 
 CapacityFormTexts DefaultCapacityFormTexts(DecimalSeparator decimalSeparator);
 
-/// The form that shows a study's estimate inputs, and the inputs a form holds: a field whose
-/// text its rule refuses keeps the value it had in `before`.
-CapacityFormTexts CapacityFormTextsOf(const StudyCapacityEstimate& inputs, DecimalSeparator decimalSeparator);
+/// The form that shows a study's estimate inputs in these units, and the inputs a form holds: a
+/// field whose text its rule refuses keeps the value it had in `before`.
+CapacityFormTexts CapacityFormTextsOf(const StudyCapacityEstimate& inputs, UnitSystem units,
+                                      DecimalSeparator decimalSeparator);
 StudyCapacityEstimate ReadCapacityInputs(const CapacityFormTexts& texts, const StudyCapacityEstimate& before,
                                          DecimalSeparator decimalSeparator);
 

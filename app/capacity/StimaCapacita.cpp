@@ -37,12 +37,12 @@ TStimaCapacita::TStimaCapacita(DecimalSeparator decimalSeparator, QWidget* paren
     grid_->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(fields);
 
-    fields_.Lay(*grid_, CapacityFields(), 80, decimalSeparator_);
+    fields_.Lay(*grid_, CapacityFields(units_), 80, decimalSeparator_);
     // Cheap arithmetic: every keystroke shows the steps anew, errors in words beside them.
     for (QLineEdit* edit : fields_.Edits())
         connect(edit, &QLineEdit::textChanged, this, &TStimaCapacita::ShowSteps);
     clearance_ = fields_.Edit(QStringLiteral("Franco"));
-    clearanceMetres_ = fields_.Unit(FieldIndex(CapacityFields(), QStringLiteral("Franco")));
+    clearanceUnit_ = fields_.Unit(FieldIndex(CapacityFields(units_), QStringLiteral("Franco")));
     const StudyCapacityEstimate defaults;
     cones_ = AddCheck(QStringLiteral("Coni"), QStringLiteral("Coni o barili Cones, drums or barrels (not a barrier)"),
                       defaults.ConesOrDrums);
@@ -91,12 +91,13 @@ QCheckBox* TStimaCapacita::AddCheck(const QString& stem, const QString& caption,
 CapacityFormTexts TStimaCapacita::FormTexts() const
 {
     return {method_->currentIndex() == 1 ? CapacityMethod::ShortTerm2010 : CapacityMethod::WorkZone7th,
-            fields_.Texts(), cones_->isChecked(), rural_->isChecked(), night_->isChecked()};
+            fields_.Texts(), cones_->isChecked(), rural_->isChecked(), night_->isChecked(), units_};
 }
 
 void TStimaCapacita::SetFormTexts(const CapacityFormTexts& texts)
 {
     method_->setCurrentIndex(texts.Method == CapacityMethod::ShortTerm2010 ? 1 : 0);
+    units_ = texts.Units;
     fields_.SetTexts(texts.Fields);
     cones_->setChecked(texts.ConesOrDrums);
     rural_->setChecked(texts.Rural);
@@ -110,7 +111,7 @@ void TStimaCapacita::ShowMethodFields()
     // A method's own fields only: the conditions go with the work zone method's clearance.
     StudyCapacityEstimate method;
     method.Method = method_->currentIndex() == 1 ? CapacityMethod::ShortTerm2010 : CapacityMethod::WorkZone7th;
-    const FieldTable<StudyCapacityEstimate>& table = CapacityFields();
+    const FieldTable<StudyCapacityEstimate>& table = CapacityFields(units_);
     for (std::size_t row = 0; row < table.size(); ++row)
         fields_.SetRowVisible(qsizetype(row), table[row].AppliesTo(method));
     for (QCheckBox* box : {cones_, rural_, night_})
@@ -119,12 +120,15 @@ void TStimaCapacita::ShowMethodFields()
 
 void TStimaCapacita::ShowSteps()
 {
-    const std::optional<double> feet = ParseDecimalNumber(clearance_->text().trimmed().toStdString(), decimalSeparator_.Utf8());
-    clearanceMetres_->setText(QStringLiteral("[ft]") +
-                              (feet ? QStringLiteral(" = ") +
-                                          QString::fromStdString(FixedNumberText(*feet * kMetresPerFoot, 2, decimalSeparator_)) +
-                                          QStringLiteral(" m")
-                                    : QString()));
+    // The clearance in the other unit too: the HCM's feet beside metres, metres beside feet.
+    const std::optional<double> typed = ParseDecimalNumber(clearance_->text().trimmed().toStdString(), decimalSeparator_.Utf8());
+    const bool metric = units_ == UnitSystem::Metric;
+    const QString other = typed ? QString::fromStdString(FixedNumberText(
+                                      metric ? *typed / kMetresPerFoot : *typed * kMetresPerFoot, 2, decimalSeparator_))
+                                : QString();
+    clearanceUnit_->setText((metric ? QStringLiteral("[m]") : QStringLiteral("[ft]")) +
+                            (typed ? QStringLiteral(" = ") + other + (metric ? QStringLiteral(" ft") : QStringLiteral(" m"))
+                                   : QString()));
     try {
         const CapacityProposal proposal = EstimateCapacity(FormTexts(), decimalSeparator_);
         steps_->setText(proposal.Steps.join(QLatin1Char('\n')));

@@ -28,7 +28,8 @@ public:
 
     /// What Use accepted; nothing before.
     const std::optional<CapacityProposal>& Proposal() const { return proposal_; }
-    /// The form's texts as typed, and another form's put in their place.
+    /// The form's texts as typed, and another form's put in their place, its lateral clearance in
+    /// that form's units.
     CapacityFormTexts FormTexts() const;
     void SetFormTexts(const CapacityFormTexts& texts);
 
@@ -46,8 +47,9 @@ private:
     QGridLayout* grid_ = nullptr;
     QComboBox* method_ = nullptr;
     FormFieldRows fields_;
+    UnitSystem units_ = UnitSystem::Metric;  ///< of the lateral clearance
     QLineEdit* clearance_ = nullptr;
-    QLabel* clearanceMetres_ = nullptr;
+    QLabel* clearanceUnit_ = nullptr;
     QCheckBox* cones_ = nullptr;
     QCheckBox* rural_ = nullptr;
     QCheckBox* night_ = nullptr;

@@ -90,7 +90,7 @@ Study StudySession::Gather() const
 
 CapacityFormTexts StudySession::CapacityInputs() const
 {
-    return CapacityFormTextsOf(study_.CapacityEstimate, decimalSeparator_);
+    return CapacityFormTextsOf(study_.CapacityEstimate, study_.SiteAndLimits.Units, decimalSeparator_);
 }
 
 void StudySession::KeepCapacityInputs(const CapacityFormTexts& texts)

@@ -69,7 +69,7 @@ TEST(CapacityForm, EachMethodGivesItsStepsAndTheCapacitiesItFills)
          "Lanes open: 4 is not from 1 to the 3 lanes normally open"},
         {[](CapacityFormTexts& t) { t["Mezzi_pesanti"] = "120"; },
          "Share of trucks: '120' is not a percentage from 0 to 100"},
-        {[](CapacityFormTexts& t) { t["Franco"] = "13"; }, "Lateral clearance: '13' is not from 0 to 12 ft"},
+        {[](CapacityFormTexts& t) { t["Franco"] = "4"; }, "Lateral clearance: '4' is not from 0 m to 12 ft"},
         {[](CapacityFormTexts& t) { t["Calo_capacita"] = "60"; }, "Capacity drop: '60' is not a percentage from 0 to 50"},
         {[](CapacityFormTexts& t) { t["Equivalente"] = "0,5"; }, "Truck equivalent: '0,5' is not 1 or more"},
     };
@@ -110,8 +110,8 @@ TEST(CapacityEstimate, UseFillsTheDayPlanAndTheMainWindowsCapacity)
     // The method's own fields only.
     EXPECT_TRUE(dialog->findChild<QLineEdit*>("Franco_TXT")->isVisibleTo(dialog));
     EXPECT_FALSE(dialog->findChild<QLineEdit*>("Intensita_TXT")->isVisibleTo(dialog));
-    dialog->findChild<QLineEdit*>("Franco_TXT")->setText("6");
-    EXPECT_TRUE(dialog->findChild<QLabel*>("Franco_UNT")->text().contains("1.83 m")) << "metres beside feet";
+    dialog->findChild<QLineEdit*>("Franco_TXT")->setText("1.8");
+    EXPECT_EQ(dialog->findChild<QLabel*>("Franco_UNT")->text(), "[m] = 5.91 ft") << "the HCM's feet beside metres";
     dialog->findChild<QLineEdit*>("Corsie_aperte_TXT")->setText("9");
     EXPECT_TRUE(dialog->findChild<QLabel*>("Passi_LAB")->text().startsWith("Lanes open: 9"));
     dialog->findChild<QPushButton*>("Usa_BTN")->click();
@@ -140,7 +140,7 @@ TEST(CapacityEstimate, UseFillsTheDayPlanAndTheMainWindowsCapacity)
     ASSERT_EQ(plan->findChildren<TStimaCapacita*>().size(), 1);
     EXPECT_EQ(dialog->findChild<QLineEdit*>("Corsie_aperte_TXT")->text(), "2") << "as typed before Cancel";
     dialog->findChild<QLineEdit*>("Corsie_aperte_TXT")->setText("1");
-    EXPECT_EQ(dialog->findChild<QLineEdit*>("Franco_TXT")->text(), "6");
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("Franco_TXT")->text(), "1.8");
     dialog->findChild<QComboBox*>("Metodo_CMB")->setCurrentIndex(1);
     dialog->layout()->activate();
     // The steps stand right under the 2010 method's last field, with no blank where the other rows were.

@@ -66,19 +66,25 @@ TEST(FieldTables, EveryValueGoesIntoItsFieldAndComesBackTheSame)
     estimate.WorkIntensity = -160;
     estimate.RampAdjustment = 120.5;
     // The form as a whole: the method and its conditions beside the fields.
+    // The clearance typed in metres or feet is kept in the HCM's feet.
     for (const EstimateMethod method : {EstimateMethod::WorkZone7th, EstimateMethod::ShortTerm2010}) {
         estimate.Method = method;
-        for (const DecimalSeparator separator : {DecimalSeparator('.'), DecimalSeparator(',')})
-            EXPECT_EQ(ReadCapacityInputs(CapacityFormTextsOf(estimate, separator), StudyCapacityEstimate{}, separator),
-                      estimate);
+        for (const UnitSystem units : {UnitSystem::Metric, UnitSystem::UsCustomary})
+            for (const DecimalSeparator separator : {DecimalSeparator('.'), DecimalSeparator(',')})
+                EXPECT_EQ(ReadCapacityInputs(CapacityFormTextsOf(estimate, units, separator), StudyCapacityEstimate{},
+                                             separator),
+                          estimate);
     }
+    EXPECT_EQ(CapacityFormTextsOf(estimate, UnitSystem::Metric, '.')["Franco"], "1.9812");
+    EXPECT_EQ(CapacityFormTextsOf(estimate, UnitSystem::UsCustomary, '.')["Franco"], "6.5");
 }
 
 TEST(FieldTables, RefusalsNameTheField)
 {
     ExpectRefusalsNamed(ClosureFields());
     ExpectRefusalsNamed(DayClosureFields());
-    ExpectRefusalsNamed(CapacityFields());
+    ExpectRefusalsNamed(CapacityFields(UnitSystem::Metric));
+    ExpectRefusalsNamed(CapacityFields(UnitSystem::UsCustomary));
 }
 
 TEST(FieldTables, AFormKeepsWhatItAcceptsAndItsMethodsFieldsOnly)
@@ -86,11 +92,11 @@ TEST(FieldTables, AFormKeepsWhatItAcceptsAndItsMethodsFieldsOnly)
     CapacityFormTexts texts = DefaultCapacityFormTexts('.');
     texts["Corsie_normali"] = "5";
     texts["Mezzi_pesanti"] = "120";
-    texts["Franco"] = "4";
+    texts["Franco"] = "1.2192";
     const StudyCapacityEstimate kept = ReadCapacityInputs(texts, StudyCapacityEstimate{}, '.');
     EXPECT_EQ(kept.LanesNormal, 5);
     EXPECT_EQ(kept.TruckPercent, 10) << "a refused text keeps the value before";
-    EXPECT_EQ(kept.LateralClearanceFeet, 4);
+    EXPECT_EQ(kept.LateralClearanceFeet, 4) << "1.2192 m";
     texts["Corsie_aperte"] = "6";
     EXPECT_EQ(ReadCapacityInputs(texts, StudyCapacityEstimate{}, '.').LanesOpen, 2)
         << "more lanes open than there are keeps the lanes before";

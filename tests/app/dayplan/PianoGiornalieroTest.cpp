@@ -33,6 +33,7 @@
 #include "ExternalProgram.h"
 #include "MainWindowHarness.h"
 #include "PianoGiornaliero.h"
+#include "StimaCapacita.h"
 #include "VerificaChiusura.h"
 
 namespace zorvanta {
@@ -801,6 +802,12 @@ TEST_F(DayPlanWindowTest, FeetAndMilesChosenHereAreTheLaneClosureChecks)
     Press("Copia_BTN");
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QRegularExpression("\nQueue length\\t\\d+\\.\\d\\d\\tmi\\t")))
         << QGuiApplication::clipboard()->text().toStdString();
+    // The capacity estimate's clearance follows too, the study keeping it in feet.
+    Press("Stima_BTN");
+    auto* estimate = TopLevel<TPianoGiornaliero>()->findChild<TStimaCapacita*>();
+    ASSERT_NE(estimate, nullptr);
+    EXPECT_TRUE(estimate->findChild<QLabel*>("Franco_UNT")->text().startsWith("[ft]"));
+    estimate->findChild<QPushButton*>("Annulla_BTN")->click();
 
     Press("Limiti_BTN");
     auto* check = TopLevel<TVerificaChiusura>();
