@@ -98,6 +98,8 @@ void TStimaCapacita::SetFormTexts(const CapacityFormTexts& texts)
 {
     method_->setCurrentIndex(texts.Method == CapacityMethod::ShortTerm2010 ? 1 : 0);
     units_ = texts.Units;
+    // A screen reader hears the clearance's unit with the field.
+    clearance_->setAccessibleDescription(units_ == UnitSystem::Metric ? QStringLiteral("[m]") : QStringLiteral("[ft]"));
     fields_.SetTexts(texts.Fields);
     cones_->setChecked(texts.ConesOrDrums);
     rural_->setChecked(texts.Rural);

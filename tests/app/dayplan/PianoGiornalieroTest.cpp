@@ -807,6 +807,7 @@ TEST_F(DayPlanWindowTest, FeetAndMilesChosenHereAreTheLaneClosureChecks)
     auto* estimate = TopLevel<TPianoGiornaliero>()->findChild<TStimaCapacita*>();
     ASSERT_NE(estimate, nullptr);
     EXPECT_TRUE(estimate->findChild<QLabel*>("Franco_UNT")->text().startsWith("[ft]"));
+    EXPECT_EQ(estimate->findChild<QLineEdit*>("Franco_TXT")->accessibleDescription(), "[ft]");
     estimate->findChild<QPushButton*>("Annulla_BTN")->click();
 
     Press("Limiti_BTN");
