@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QKeySequence>
 #include <QLocale>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
@@ -383,14 +382,7 @@ void TMenuGEN::SaveReport()
 
 void TMenuGEN::PrintReportPage()
 {
-    RunCommand([this] {
-        const ReportContents report = BuildReport();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(ReportPageSize(QLocale::system()));
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() == QDialog::Accepted)
-            PrintReport(report, printer);
-    });
+    RunCommand([this] { PrintReportWithDialog(BuildReport(), this); });
 }
 
 void TMenuGEN::PrintReportTo(QPrinter& printer)

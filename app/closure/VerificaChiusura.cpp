@@ -222,6 +222,8 @@ void TVerificaChiusura::SetUnits(UnitSystem units)
         ClosureSettings settings;
         try {
             settings = ReadClosureSettings(FieldTexts(), settings_, decimalSeparator_);
+            if (unitsGuard_)
+                unitsGuard_();
         } catch (...) {
             ShowChosenUnits(*units_, settings_.Units);
             throw;

@@ -56,8 +56,10 @@ public:
     /// Shows these site and limits in the fields and checks with them (a study opened).
     void SetSettings(const ClosureSettings& settings);
     /// Reads the fields as Check does and shows them and the results in these units; a field
-    /// refused leaves everything, the units too, as it was.
+    /// refused, here or by `unitsGuard` (the windows that follow the units), leaves everything,
+    /// the units too, as it was.
     void SetUnits(UnitSystem units);
+    void SetUnitsGuard(std::function<void()> unitsGuard) { unitsGuard_ = std::move(unitsGuard); }
     /// Where the capacity estimate's form takes its inputs from and leaves them (the study's).
     void SetCapacityInputs(std::function<CapacityFormTexts()> load, std::function<void(const CapacityFormTexts&)> keep);
 
@@ -83,6 +85,7 @@ private:
 
     FormFieldRows fields_;
     TStimaCapacita* estimate_ = nullptr;
+    std::function<void()> unitsGuard_;
     std::function<CapacityFormTexts()> loadCapacityInputs_;
     std::function<void(const CapacityFormTexts&)> keepCapacityInputs_;
     QComboBox* units_ = nullptr;

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPromise>
 #include <QPushButton>
@@ -59,7 +58,13 @@ constexpr int kFieldWidth = 80;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-/// One change of the counts or the closure fields: undone and redone by putting either side back.
+/// A number and its unit apart, for the report as for a spreadsheet; a duration reads "h".
+ResultRow MeasureWithUnit(const QString& label, const QString& number, const QString& unit)
+{
+    const QString shownUnit = unit == QStringLiteral("h:mm") ? QStringLiteral("h") : unit;
+    return {label, number + QLatin1Char(' ') + shownUnit, {}, {number, unit}};
+}
+
 /// The counts, their source and the closure fields as one change leaves them.
 template <typename Source>
 struct PlanState {
@@ -379,16 +384,9 @@ TPianoGiornaliero::Plan TPianoGiornaliero::Compute(const DayDemand& demand, Sour
     plan.CountsSource = std::move(source);
     plan.Settings = hooks_.SiteAndLimits();
     plan.Fields = FieldTexts();
-    plan.Closure = ReadDayClosure(plan.Fields, decimalSeparator_);
+    plan.Closure = ReadClosure(demand, plan.Fields, plan.Settings.Site);
     if (demand.Counts.empty())
         return plan;
-    // Quoted as typed: a week's start in a day's counts is the user's text, not a minute.
-    if (plan.Closure.StartMinute >= ProfileMinutes(demand) && ProfileMinutes(demand) == kMinutesPerDay)
-        throw ConversionError(QStringLiteral("Start: '%1' is not within a day's counts (00:00 to 23:59)")
-                                  .arg(plan.Fields.value(FieldIndex(DayClosureFields(), QStringLiteral("Inizio"))).trimmed())
-                                  .toStdString());
-    if (const std::optional<std::string> error = ValidateDay(demand, plan.Closure, plan.Settings.Site))
-        throw ConversionError(*error);
     const ClosureSite& site = plan.Settings.Site;
     const ClosureLimits& limits = plan.Settings.Limits;
     plan.Check = CheckDayClosure(demand, plan.Closure, site, limits);
@@ -403,6 +401,27 @@ TPianoGiornaliero::Plan TPianoGiornaliero::Compute(const DayDemand& demand, Sour
         plan.CountedDays = CountsOfDays(*station->Days, station->Station, station->Direction, dates);
     }
     return plan;
+}
+
+DayClosure TPianoGiornaliero::ReadClosure(const DayDemand& demand, const DayClosureFieldTexts& fields,
+                                          const ClosureSite& site) const
+{
+    const DayClosure closure = ReadDayClosure(fields, decimalSeparator_);
+    if (demand.Counts.empty())
+        return closure;
+    // Quoted as typed: a week's start in a day's counts is the user's text, not a minute.
+    if (closure.StartMinute >= ProfileMinutes(demand) && ProfileMinutes(demand) == kMinutesPerDay)
+        throw ConversionError(QStringLiteral("Start: '%1' is not within a day's counts (00:00 to 23:59)")
+                                  .arg(fields.value(FieldIndex(DayClosureFields(), QStringLiteral("Inizio"))).trimmed())
+                                  .toStdString());
+    if (const std::optional<std::string> error = ValidateDay(demand, closure, site))
+        throw ConversionError(*error);
+    return closure;
+}
+
+void TPianoGiornaliero::CheckFields() const
+{
+    ReadClosure(Demand(), FieldTexts(), hooks_.SiteAndLimits().Site);
 }
 
 void TPianoGiornaliero::Apply(DayDemand demand, const QString& undoText, const QString& change,
@@ -541,13 +560,10 @@ void TPianoGiornaliero::ShowResults()
                          .arg(demand.Counts.size())
                          .arg(demand.IntervalMinutes)
                          .arg(ProfileMinutes(demand) == kMinutesPerDay ? QStringLiteral("day") : QStringLiteral("week")) +
-                     (plan_.CountsSource && !plan_.CountsSource->Description.isEmpty()
-                          ? QLatin1Char(' ') + plan_.CountsSource->Description + QLatin1Char('.')
-                          : QString()) +
+                     (CountsSource().isEmpty() ? QString() : QLatin1Char(' ') + CountsSource() + QLatin1Char('.')) +
                      (countsChange_.isEmpty() ? QString() : QLatin1Char(' ') + countsChange_));
     status_->setToolTip(status_->text());
-    const QList<ResultRow> rows =
-        DayResultRows(*plan_.Check, IsWeek(), settings, decimalSeparator_) + CountedDayRows(plan_.DayVerdicts, settings.Units, decimalSeparator_);
+    const QList<ResultRow> rows = CheckRows();
     results_->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         auto* label = new QTableWidgetItem(rows[row].Label);
@@ -859,39 +875,49 @@ QString TPianoGiornaliero::TimeText(double minute) const
     return Text(ProfileTimeText(minute, IsWeek()));
 }
 
-QList<ResultRow> TPianoGiornaliero::CopiedRows() const
+QList<ResultRow> TPianoGiornaliero::ClosureRows() const
 {
     const DayClosure& closure = plan_.Closure;
-    // A number and its unit apart, for the report as for a spreadsheet.
-    const auto measure = [](const QString& label, const QString& number, const QString& unit) -> ResultRow {
-        const QString shownUnit = unit == QStringLiteral("h:mm") ? QStringLiteral("h") : unit;
-        return {label, number + QLatin1Char(' ') + shownUnit, {}, {number, unit}};
-    };
     const QString start = TimeText(closure.StartMinute);
     const QString duration = Text(DurationText(closure.DurationMinutes));
     // The drop as typed: its hundredth may not give the same percent back.
     const QString drop = plan_.Fields.value(FieldIndex(DayClosureFields(), QStringLiteral("Calo_capacita"))).trimmed();
     QList<ResultRow> rows{
         {QStringLiteral("Start"), start, {}, {start, {}, QString::number(closure.StartMinute)}},
-        measure(QStringLiteral("Duration"), duration, QStringLiteral("h:mm")),
-        measure(QStringLiteral("Open capacity"), Text(WholeNumberText(closure.OpenCapacity)), QStringLiteral("veh/h")),
-        measure(QStringLiteral("Closure capacity"), Text(WholeNumberText(closure.ClosureCapacity)), QStringLiteral("veh/h")),
-        measure(QStringLiteral("Capacity drop"), drop, QStringLiteral("%")),
+        MeasureWithUnit(QStringLiteral("Duration"), duration, QStringLiteral("h:mm")),
+        MeasureWithUnit(QStringLiteral("Open capacity"), Text(WholeNumberText(closure.OpenCapacity)), QStringLiteral("veh/h")),
+        MeasureWithUnit(QStringLiteral("Closure capacity"), Text(WholeNumberText(closure.ClosureCapacity)), QStringLiteral("veh/h")),
+        MeasureWithUnit(QStringLiteral("Capacity drop"), drop, QStringLiteral("%")),
         {QStringLiteral("Site and limits"), SiteAndLimitsText(plan_.Settings, decimalSeparator_)}};
-    if (plan_.CountsSource && !plan_.CountsSource->Description.isEmpty())
-        rows.push_back({QStringLiteral("Counts"), plan_.CountsSource->Description});
+    if (!CountsSource().isEmpty())
+        rows.push_back({QStringLiteral("Counts"), CountsSource()});
+    return rows;
+}
+
+QList<ResultRow> TPianoGiornaliero::CheckRows() const
+{
+    return DayResultRows(*plan_.Check, IsWeek(), plan_.Settings, decimalSeparator_) +
+           CountedDayRows(plan_.DayVerdicts, plan_.Settings.Units, decimalSeparator_);
+}
+
+QList<ResultRow> TPianoGiornaliero::PlanResultRows() const
+{
     if (!plan_.Check)
-        return rows;
+        return {};
     // As the window shows them, in the report as in Copy's data.
-    rows += DayResultRows(*plan_.Check, IsWeek(), plan_.Settings, decimalSeparator_) +
-            CountedDayRows(plan_.DayVerdicts, plan_.Settings.Units, decimalSeparator_);
+    QList<ResultRow> rows = CheckRows();
     const std::int32_t longest = plan_.LongestFromStart;
     rows.push_back(longest == 0 ? ResultRow{QStringLiteral("Longest closure from this start"),
                                             QStringLiteral("no closure meets the limits")}
-                                : measure(QStringLiteral("Longest closure from this start"),
-                                          Text(DurationText(longest)), QStringLiteral("h:mm")));
+                                : MeasureWithUnit(QStringLiteral("Longest closure from this start"),
+                                                  Text(DurationText(longest)), QStringLiteral("h:mm")));
     rows.push_back({QStringLiteral("Permitted starts"), permitted_->text()});
     return rows;
+}
+
+QList<ResultRow> TPianoGiornaliero::CopiedRows() const
+{
+    return ClosureRows() + PlanResultRows();
 }
 
 void TPianoGiornaliero::FinishClosureMap()
@@ -950,10 +976,8 @@ ReportContents TPianoGiornaliero::Report() const
                           .arg(demand.Counts.size())
                           .arg(demand.IntervalMinutes)
                           .arg(ProfileMinutes(demand) == kMinutesPerDay ? QStringLiteral("day") : QStringLiteral("week"));
-    QList<ResultRow> copied = CopiedRows();
-    const qsizetype closureRows = plan_.CountsSource && !plan_.CountsSource->Description.isEmpty() ? 7 : 6;
-    report.Tables.push_back({QStringLiteral("Closure"), copied.mid(0, closureRows)});
-    report.Tables.push_back({QStringLiteral("Results"), copied.mid(closureRows)});
+    report.Tables.push_back({QStringLiteral("Closure"), ClosureRows()});
+    report.Tables.push_back({QStringLiteral("Results"), PlanResultRows()});
     report.ChartsFillPage = true;
     const std::pair<ChartView*, QString> charts[] = {{demandChart_, QStringLiteral("Demand and capacities")},
                                                      {queueChart_, QStringLiteral("Queue length")},
@@ -976,12 +1000,7 @@ void TPianoGiornaliero::Stampa_ACTClick()
 {
     hooks_.RunCommand([this] {
         FinishClosureMap();
-        const ReportContents report = Report();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(ReportPageSize(QLocale::system()));
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() == QDialog::Accepted)
-            PrintReport(report, printer);
+        PrintReportWithDialog(Report(), this);
     });
 }
 

@@ -130,6 +130,9 @@ public slots:
 public:
     /// Prints the report page on `printer`, as Ctrl+P does after its dialog; throws without counts.
     void PrintTo(QPrinter& printer);
+    /// Throws, naming the field, when the closure fields cannot be planned with the counts shown:
+    /// what another window asks before a change the plan must follow (the units).
+    void CheckFields() const;
 
 private:
     /// Where the counts came from: the file, the paste or the study, and for a station's design
@@ -167,6 +170,9 @@ private:
     /// Computes the plan of these counts with the fields as typed; throws, changing nothing,
     /// when either is not valid.
     Plan Compute(const DayDemand& demand, Source source) const;
+    /// The closure the fields give for these counts; throws naming the field that cannot be
+    /// read, or the closure that does not fit the counts.
+    DayClosure ReadClosure(const DayDemand& demand, const DayClosureFieldTexts& fields, const ClosureSite& site) const;
     /// Shows these counts and their plan, `change` saying what just happened to the counts. A
     /// change of the counts or the fields goes on the undo stack as `undoText`. The counts are
     /// `source`'s where given; otherwise they keep their source while they stay the same.
@@ -193,6 +199,11 @@ private:
     /// A file's counts: its one column, or the one the user chooses; nothing on Cancel.
     std::optional<DayDemand> ChosenCounts(const CountsFile& file) const;
     void ShowResults();
+    /// The results table's rows: the check's measures and verdicts, and the counted days'.
+    QList<ResultRow> CheckRows() const;
+    /// The closure and its setting, and the plan's results, as Copy and the report give them.
+    QList<ResultRow> ClosureRows() const;
+    QList<ResultRow> PlanResultRows() const;
     QList<ResultRow> CopiedRows() const;
     /// True while the counts are a week's, whose times name their day ("Tue 07:30").
     bool IsWeek() const;

@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
@@ -233,6 +234,15 @@ void PrintReport(const ReportContents& contents, QPrinter& printer)
     const qreal scale = printer.resolution() / 72.0;
     painter.scale(scale, scale);
     PaintReport(painter, printer.pageLayout().fullRect(QPageLayout::Point).size(), contents);
+}
+
+void PrintReportWithDialog(const ReportContents& contents, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(ReportPageSize(QLocale::system()));
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintReport(contents, printer);
 }
 
 }  // namespace zorvanta

@@ -14,6 +14,7 @@
 class QPainter;
 class QPrinter;
 class QRectF;
+class QWidget;
 
 namespace zorvanta {
 
@@ -71,5 +72,9 @@ QByteArray EncodeReportPdf(const ReportContents& contents, const QPageSize& page
 
 /// Prints the report on one page of the printer's page size, as the PDF shows it.
 void PrintReport(const ReportContents& contents, QPrinter& printer);
+
+/// Asks for a printer in the print dialog, over `parent`, on the locale's page size, and prints
+/// the report there; nothing on Cancel.
+void PrintReportWithDialog(const ReportContents& contents, QWidget* parent);
 
 }  // namespace zorvanta

@@ -106,6 +106,8 @@ void StudySession::Attach(TVerificaChiusura& window)
 {
     closureCheck_ = &window;
     window.SetSettings(study_.SiteAndLimits);
+    // The day plan follows the units: a field of it that cannot be read refuses a change of them.
+    window.SetUnitsGuard([this] { CheckFollowers(); });
     window.SetCapacityInputs([this] { return CapacityInputs(); },
                              [this](const CapacityFormTexts& texts) { KeepCapacityInputs(texts); });
     connect(&window, &TVerificaChiusura::SettingsChanged, this, [this] {
@@ -118,6 +120,12 @@ void StudySession::Attach(TVerificaChiusura& window)
     AddActionsTo(window);
 }
 
+void StudySession::CheckFollowers() const
+{
+    if (dayPlan_ != nullptr)
+        dayPlan_->CheckFields();
+}
+
 void StudySession::SetUnits(UnitSystem units)
 {
     // The lane closure check reads its fields as it changes units; without it, only the units change.
@@ -125,11 +133,14 @@ void StudySession::SetUnits(UnitSystem units)
         closureCheck_->SetUnits(units);
         return;
     }
-    if (study_.SiteAndLimits.Units == units)
-        return;
-    study_.SiteAndLimits.Units = units;
-    MarkModified();
-    emit SiteAndLimitsChanged();
+    hooks_.RunCommand([this, units] {
+        CheckFollowers();
+        if (study_.SiteAndLimits.Units == units)
+            return;
+        study_.SiteAndLimits.Units = units;
+        MarkModified();
+        emit SiteAndLimitsChanged();
+    });
 }
 
 void StudySession::Attach(TScenari& window)

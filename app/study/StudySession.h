@@ -97,6 +97,9 @@ signals:
     void SiteAndLimitsChanged();
 
 private:
+    /// Throws, naming the field, when a window that follows the site and limits could not: a
+    /// change of the units is refused before any window takes it.
+    void CheckFollowers() const;
     void Show(const Study& study);
     void WriteTo(const QString& fileName);
     void SetFile(const QString& fileName);

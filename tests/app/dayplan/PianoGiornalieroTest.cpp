@@ -34,6 +34,7 @@
 #include "MainWindowHarness.h"
 #include "PianoGiornaliero.h"
 #include "StimaCapacita.h"
+#include "StudySession.h"
 #include "VerificaChiusura.h"
 
 namespace zorvanta {
@@ -821,6 +822,44 @@ TEST_F(DayPlanWindowTest, FeetAndMilesChosenHereAreTheLaneClosureChecks)
     EXPECT_EQ(Child<ChartView>("Grafico_coda")->Contents().YLabel, "Metri");
 }
 
+// The units are every window's or none's: a field of the plan that cannot be read refuses a
+// change of them, whichever window it was chosen in, and nothing changes anywhere.
+TEST_F(DayPlanWindowTest, AWrongFieldOfThePlanRefusesAChangeOfUnitsEverywhere)
+{
+    TPianoGiornaliero* window = Open();
+    Press("Esempio_BTN");
+    Settle();
+    const QString site = Child<QLabel>("Sito_LAB")->text();
+    Child<QLineEdit>("Durata_TXT")->setText("9:99");
+    auto* units = Child<QComboBox>("Unita_CMB");
+    units->setCurrentIndex(units->findText("US customary (ft, mi)"));
+    ASSERT_EQ(main.reports.size(), 1);
+    EXPECT_TRUE(main.reports.back().startsWith("Duration: '9:99'")) << main.reports.back().toStdString();
+    EXPECT_EQ(units->currentText(), "Metric (m)");
+    EXPECT_EQ(Child<QLabel>("Sito_LAB")->text(), site);
+    EXPECT_EQ(main.window.Study().SiteAndLimits().Units, UnitSystem::Metric);
+
+    // Chosen in the lane closure check, the same.
+    Press("Limiti_BTN");
+    auto* check = TopLevel<TVerificaChiusura>();
+    ASSERT_NE(check, nullptr);
+    auto* checkUnits = check->findChild<QComboBox*>("Unita_CMB");
+    checkUnits->setCurrentIndex(checkUnits->findText("US customary (ft, mi)"));
+    ASSERT_EQ(main.reports.size(), 2);
+    EXPECT_TRUE(main.reports.back().startsWith("Duration: '9:99'")) << main.reports.back().toStdString();
+    EXPECT_EQ(checkUnits->currentText(), "Metric (m)");
+    EXPECT_EQ(check->findChild<QLineEdit*>("Coda_massima_TXT")->text(), "3200");
+    EXPECT_EQ(main.window.Study().SiteAndLimits().Units, UnitSystem::Metric);
+    EXPECT_EQ(Child<QLineEdit>("Durata_TXT")->text(), "9:99") << "the typed text stays to be mended";
+
+    // Mended, the change goes through in every window.
+    Child<QLineEdit>("Durata_TXT")->setText("8:00");
+    checkUnits->setCurrentIndex(checkUnits->findText("US customary (ft, mi)"));
+    EXPECT_EQ(main.reports.size(), 2) << main.reports.join('\n').toStdString();
+    EXPECT_EQ(units->currentText(), "US customary (ft, mi)");
+    EXPECT_EQ(window->LastCheck().has_value(), true);
+}
+
 TEST_F(DayPlanWindowTest, CopiesAndReportsWhatItShows)
 {
     Open();
@@ -895,14 +934,18 @@ TEST_F(DayPlanWindowTest, AScreenReaderFindsNamedFieldsTablesChartsAndPressableB
 {
     TPianoGiornaliero* window = Open();
     Press("Esempio_BTN");
+    Settle();  // the least-delay start's Use is enabled, and pressable, once the map arrives
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QLineEdit>("Inizio_TXT"))->text(QAccessible::Name),
               "Inizio Start");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QTableView>("Conteggi_TXT"))->text(QAccessible::Name), "Counts");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<ChartView>("Grafico_mappa"))->text(QAccessible::Name),
               "Closure map");
-    for (const char* name : {"Esempio_BTN", "Incolla_BTN", "Apri_conteggi_BTN", "Salva_conteggi_BTN", "Calcola_BTN",
-                             "Limiti_BTN", "Copia_BTN", "Relazione_BTN", "Usa_Durata_massima_BTN"}) {
+    EXPECT_EQ(Child<QComboBox>("Unita_CMB")->accessibleName(), "Units");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QWidget>("Grafici_SCR"))->text(QAccessible::Name), "Charts");
+    for (const char* name : {"Esempio_BTN", "Incolla_BTN", "Apri_conteggi_BTN", "Conteggi_stazione_BTN",
+                             "Salva_conteggi_BTN", "Calcola_BTN", "Limiti_BTN", "Copia_BTN", "Relazione_BTN",
+                             "Stima_BTN", "Usa_Durata_massima_BTN", "Usa_Inizio_migliore_BTN"}) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Child<QPushButton>(name));
         ASSERT_NE(button->actionInterface(), nullptr) << name;
         EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) << name;
